@@ -1,0 +1,52 @@
+// The one message sink: every message for the user goes through here with its icon.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace talvero {
+
+enum class Icono { Error, Aviso, Info };
+
+// Shows messages to the user: modal boxes in the GUI, recorded lines in tests and the command line.
+class IReceptorMensajes {
+ public:
+  virtual ~IReceptorMensajes() = default;
+  virtual void Muestra(Icono icono, const std::string& texto) = 0;
+};
+
+// Sends a message to the installed receiver (standard error when none is installed).
+void Mensaje(Icono icono, const std::string& texto);
+
+// Installs `receptor` (not owned) and returns the previous one; nullptr restores the default.
+IReceptorMensajes* InstalaReceptor(IReceptorMensajes* receptor);
+
+// A message as recorded.
+struct CMensajeRegistrado {
+  Icono icono;
+  std::string texto;
+  bool operator==(const CMensajeRegistrado&) const = default;
+};
+
+// Records every message; installs itself for its lifetime and restores the previous receiver.
+class CRegistroMensajes : public IReceptorMensajes {
+ public:
+  CRegistroMensajes();
+  ~CRegistroMensajes() override;
+  CRegistroMensajes(const CRegistroMensajes&) = delete;
+  CRegistroMensajes& operator=(const CRegistroMensajes&) = delete;
+
+  void Muestra(Icono icono, const std::string& texto) override;
+  const std::vector<CMensajeRegistrado>& Mensajes() const { return mensajes_; }
+  std::vector<std::string> Textos() const;
+  void Limpia() { mensajes_.clear(); }
+
+ private:
+  std::vector<CMensajeRegistrado> mensajes_;
+  IReceptorMensajes* anterior_;
+};
+
+// "error", "aviso" or "info".
+const char* NombreIcono(Icono icono);
+
+}  // namespace talvero

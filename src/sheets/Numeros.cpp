@@ -1,0 +1,117 @@
+// Number rules.
+#include "sheets/Numeros.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace talvero {
+namespace {
+
+bool EsBlanco(char c) { return c == ' ' || c == '\t'; }
+bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
+// Removes the trailing zeros of the mantissa of a printf %g/%e text and writes "E+07" style exponents.
+std::string LimpiaGeneral(std::string s) {
+  std::string exponente;
+  if (auto e = s.find_first_of("eE"); e != std::string::npos) {
+    exponente = s.substr(e);
+    s.erase(e);
+  }
+  if (s.find('.') != std::string::npos) {
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+  }
+  if (s == "-0") s = "0";
+  if (!exponente.empty()) {
+    exponente[0] = 'E';
+    s += exponente;
+  }
+  return s;
+}
+
+std::string Imprime(const char* formato, double valor) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, formato, valor);
+  return buf;
+}
+
+}  // namespace
+
+double LeeNumero(std::string_view texto) {
+  std::string limpio;
+  limpio.reserve(texto.size());
+  for (char c : texto)
+    if (!EsBlanco(c)) limpio.push_back(c);
+  std::size_t i = 0;
+  const std::size_t n = limpio.size();
+  if (i < n && (limpio[i] == '+' || limpio[i] == '-')) ++i;
+  std::size_t digitos = 0;
+  while (i < n && EsDigito(limpio[i])) ++i, ++digitos;
+  if (i < n && limpio[i] == '.') {
+    ++i;
+    while (i < n && EsDigito(limpio[i])) ++i, ++digitos;
+  }
+  if (digitos == 0) return 0.0;
+  std::size_t fin = i;
+  if (i < n && (limpio[i] == 'e' || limpio[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < n && (limpio[j] == '+' || limpio[j] == '-')) ++j;
+    std::size_t k = j;
+    while (k < n && EsDigito(limpio[k])) ++k;
+    if (k > j) fin = k;
+  }
+  limpio.resize(fin);
+  // strtod honours the C locale, which the program never changes.
+  return std::strtod(limpio.c_str(), nullptr);
+}
+
+std::optional<float> LeeNumeroSingle(std::string_view texto) {
+  const double valor = LeeNumero(texto);
+  if (!std::isfinite(valor) || std::fabs(valor) > std::numeric_limits<float>::max())
+    return std::nullopt;
+  return static_cast<float>(valor);
+}
+
+std::string TextoGeneral(float valor) {
+  if (std::isnan(valor)) return "NaN";
+  if (std::isinf(valor)) return valor > 0 ? "Inf" : "-Inf";
+  return LimpiaGeneral(Imprime("%.7G", static_cast<double>(valor)));
+}
+
+std::string TextoGeneral(double valor) {
+  if (std::isnan(valor)) return "NaN";
+  if (std::isinf(valor)) return valor > 0 ? "Inf" : "-Inf";
+  return LimpiaGeneral(Imprime("%.15G", valor));
+}
+
+std::string FormatoDosDecimales(double valor) {
+  std::string s = Imprime("%.2f", valor);
+  if (s == "-0.00") s = "0.00";
+  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+  else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+  return s;
+}
+
+std::string FormatoEntero(double valor) {
+  const long long n = RedondeaPar(valor);
+  if (n == 0) return "";
+  return std::to_string(n);
+}
+
+std::string AplicaFormato(const std::string& patron, float valor) {
+  if (patron == "#.00") return FormatoDosDecimales(valor);
+  if (patron == "#") return FormatoEntero(valor);
+  return TextoGeneral(valor);
+}
+
+long long RedondeaPar(double valor) {
+  if (!std::isfinite(valor)) return 0;
+  if (valor >= 9.2e18) return std::numeric_limits<long long>::max();
+  if (valor <= -9.2e18) return std::numeric_limits<long long>::min();
+  return std::llrint(valor);  // default rounding mode: to nearest, halves to even
+}
+
+}  // namespace talvero

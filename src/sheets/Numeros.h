@@ -1,0 +1,35 @@
+// Number reading and writing rules shared by every sheet and caption.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvero {
+
+// The leading decimal number of `texto`, blanks skipped anywhere, point separator, 0 when none
+// ("2,5" -> 2, " 3.75m" -> 3.75, "1 000" -> 1000, "abc" -> 0). Not rounded to single.
+double LeeNumero(std::string_view texto);
+
+// As LeeNumero rounded to single precision; nullopt when the number is not finite in single
+// precision (for instance "1e39"), so that the caller can report it.
+std::optional<float> LeeNumeroSingle(std::string_view texto);
+
+// General text form: shortest text showing 7 significant digits (2 -> "2", 0.5 -> "0.5").
+std::string TextoGeneral(float valor);
+// General text form with 15 significant digits.
+std::string TextoGeneral(double valor);
+
+// Pattern "#.00": two decimals, no zero before the point (0.5 -> ".50", -1 -> "-1.00").
+std::string FormatoDosDecimales(double valor);
+
+// Pattern "#": rounded to a whole number (halves to even), empty when it rounds to 0.
+std::string FormatoEntero(double valor);
+
+// Applies a format pattern ("#.00", "#" or empty for the general form) to a number.
+std::string AplicaFormato(const std::string& patron, float valor);
+
+// Rounds to the nearest integer, halves to even.
+long long RedondeaPar(double valor);
+
+}  // namespace talvero

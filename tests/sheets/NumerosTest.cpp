@@ -1,0 +1,62 @@
+// Number reading and writing rules.
+#include "sheets/Numeros.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace talvero {
+namespace {
+
+TEST(Numeros, LeeElNumeroInicial) {
+  struct Caso { const char* texto; double esperado; };
+  const Caso casos[] = {
+      {"2,5", 2.0},   {" 3.75m", 3.75}, {"abc", 0.0},  {"", 0.0},      {"1 000", 1000.0},
+      {"-.5", -0.5},  {"+4", 4.0},      {".", 0.0},    {"1e3", 1000.0}, {"1e", 1.0},
+      {"2E-2x", 0.02}, {"- 7", -7.0},   {"12.", 12.0}, {"e5", 0.0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_DOUBLE_EQ(LeeNumero(c.texto), c.esperado);
+  }
+}
+
+TEST(Numeros, FueraDeRangoEnSingle) {
+  EXPECT_FALSE(LeeNumeroSingle("1e39").has_value());
+  EXPECT_FALSE(LeeNumeroSingle("-1e39").has_value());
+  EXPECT_FALSE(LeeNumeroSingle("1e999").has_value());
+  ASSERT_TRUE(LeeNumeroSingle("3.4e38").has_value());
+  EXPECT_FLOAT_EQ(*LeeNumeroSingle("0.1"), 0.1f);
+}
+
+TEST(Numeros, FormaGeneral) {
+  EXPECT_EQ(TextoGeneral(2.0f), "2");
+  EXPECT_EQ(TextoGeneral(0.5f), "0.5");
+  EXPECT_EQ(TextoGeneral(1.0f / 3.0f), "0.3333333");
+  EXPECT_EQ(TextoGeneral(-0.0f), "0");
+  EXPECT_EQ(TextoGeneral(34.56f), "34.56");
+  EXPECT_EQ(TextoGeneral(1.0 / 3.0), "0.333333333333333");
+  EXPECT_EQ(TextoGeneral(0.1), "0.1");
+}
+
+TEST(Numeros, PatronDosDecimales) {
+  struct Caso { double valor; const char* esperado; };
+  const Caso casos[] = {{12.345f, "12.35"}, {0.5, ".50"}, {0.0, ".00"}, {-0.5, "-.50"},
+                        {-1.0, "-1.00"},    {100.0, "100.00"}, {-0.001, ".00"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.valor);
+    EXPECT_EQ(FormatoDosDecimales(c.valor), c.esperado);
+  }
+}
+
+TEST(Numeros, PatronEnteroYRedondeo) {
+  EXPECT_EQ(FormatoEntero(0.4), "");
+  EXPECT_EQ(FormatoEntero(2.5), "2");
+  EXPECT_EQ(FormatoEntero(3.5), "4");
+  EXPECT_EQ(FormatoEntero(-7.6), "-8");
+  EXPECT_EQ(RedondeaPar(0.5), 0);
+  EXPECT_EQ(RedondeaPar(1.5), 2);
+}
+
+}  // namespace
+}  // namespace talvero
