@@ -1,0 +1,56 @@
+// Chooses the practical arrangements of equal bars that cover a required steel area on one face.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rebar/Cdiametro.h"
+
+namespace talvero {
+
+class CRejilla;
+
+// One option per catalogue diameter at most, in catalogue order; options indexed from 1.
+class CArmador {
+ public:
+  // Checks the data (each failure shows its message and the search still runs), stores it and
+  // searches. `lado` and `recub` become 0, also for the caller, when the cover does not fit.
+  // Always returns true. The catalogue must be present.
+  bool Ini(float area, std::shared_ptr<const Cdiametro> diametros, float& lado, bool cerrado,
+           float separMin, float separMax, float nMin, float nMax, float& recub, float multiplo);
+
+  std::int32_t GetNumRedondos() const { return static_cast<std::int32_t>(opciones_.size()); }
+  // Five columns: bar line, bar area, total area (cm2, "#.00"), "fi 10 c/7", empty; row 0 is the
+  // heading and is left as it is.
+  void PasaRedondosGrid(CRejilla& gridAux) const;
+  // Spacing between bar centres of `numArma` bars of diameter `diametro` (m); 0 without width.
+  float GetSeparacion(std::int32_t numArma, float diametro) const;
+  // "13 fi 10" for option `indice` (1..GetNumRedondos).
+  std::string GetLinea(std::int32_t indice) const;
+
+ private:
+  struct COpcion {
+    std::int32_t numArma;
+    std::int32_t indiDiam;
+  };
+
+  void BuscaArmados();
+  void AnyadeArmado(std::int32_t indiDiam, std::int32_t numArma);
+  const COpcion& Opcion(std::int32_t indice) const;
+
+  std::shared_ptr<const Cdiametro> diametros_;
+  float area_ = 0.0f;
+  float lado_ = 0.0f;
+  float recub_ = 0.0f;
+  bool cerrado_ = false;
+  float separMin_ = 0.0f;
+  float separMax_ = 0.0f;
+  std::int32_t nMin_ = 1;
+  std::int32_t nMax_ = 1;
+  float multiplo_ = 1.0f;
+  std::vector<COpcion> opciones_;
+};
+
+}  // namespace talvero

@@ -1,0 +1,61 @@
+// The catalogue of bar diameters a design may use; bars are addressed by their index from 1.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace talvero {
+
+class IHojaDat;
+
+// Catalogue of the European ("Euro", millimetres) or Mexican ("Mex", eighths of an inch) bars.
+class Cdiametro {
+ public:
+  // Empty until Ini: GetIndiMin 1, GetIndiMax 0.
+  Cdiametro() = default;
+
+  // `reftipo` "Euro" or "Mex", `refUnidades` "m"; anything else is a programming error. Returns 0.
+  std::int32_t Ini(const std::string& reftipo, const std::string& refUnidades,
+                   std::optional<bool> fi14Valido = std::nullopt,
+                   std::optional<bool> num7Valido = std::nullopt);
+
+  std::string GetDiamRefer(std::int32_t indice) const;
+  // Bar area in m2 from the catalogue's own value of pi.
+  float GetAreaIndice(std::int32_t indice) const;
+  void LetRefUnidades(const std::string& refUnidades);
+  std::int32_t GetIndiMin() const { return 1; }
+  std::int32_t GetIndiMax() const { return static_cast<std::int32_t>(entradas_.size()); }
+  // Index of the entry whose reference equals the blank-trimmed text; 0 (after a message) if none.
+  std::int32_t GetIndiceDeDiametro(const std::string& referAux) const;
+  float GetDiametroMetros(std::int32_t indice) const;
+  // "fi" or "#".
+  std::string GetRefGener() const;
+  // Reads "count blank word blank reference". A text that does not read gives 0, "", 0, 0 and no
+  // message; an unknown reference gives the count, the tail, 0 and 0 after the lookup's message.
+  void GetNumArmaRefDiam(const std::string& linearef, std::int32_t& numArma,
+                         std::string& refDiametro, std::int32_t& indiDiam, float& diametro) const;
+  std::string GetTipo() const { return tipo_; }
+  // False and no change when `reftipo` is the current type; else rebuilt without optional sizes.
+  bool LetTipo(const std::string& reftipo);
+  std::string GetUnidades() const { return unidades_; }
+  void OutDatHoja(IHojaDat& hojaDat) const;
+
+ private:
+  struct CEntrada {
+    float diametro;
+    std::string referencia;
+  };
+
+  void IniMex(bool incluye7);
+  void IniEuro(bool incluye14);
+  void AnyadeDiametro(std::int32_t& indice, double diametro, const std::string& referencia);
+  const CEntrada& Entrada(std::int32_t indice) const;
+
+  std::string tipo_;
+  std::string unidades_;
+  std::vector<CEntrada> entradas_;
+};
+
+}  // namespace talvero
