@@ -1,0 +1,64 @@
+// Drawing surface that sends every outline as a 3D entity to a CAD application's model space.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "drawing/ICadAplicacion.h"
+#include "drawing/ICuadro.h"
+
+namespace talvero {
+
+class CCuadro3D : public ICuadro {
+ public:
+  // The connector finds or starts the application; it outlives the surface.
+  explicit CCuadro3D(ICadConector& conector) : conector_(conector) {}
+
+  // Attaches to a running application or starts one; false (after its messages) when neither.
+  bool Ini();
+  bool IniciadoCAD() const { return iniciadoCAD_; }
+
+  void DibujaXY(const CLista& primera, const CLista& segunda);
+  void PoneTexto(const std::string& Texto, const std::string& textaux);
+
+  bool bolita(float xcor, float ycor, float radio, std::optional<float> z = std::nullopt,
+              std::optional<std::int16_t> color = std::nullopt) override;
+  void PoneText(float xcor, float ycor, float zcor, const std::string& saux, float tamanyo,
+                bool enxy, bool ponedos) override;
+  void MargenSinPic(float, float, float, float) override {}
+  void Margen(IDibujo&, float, float, float, float) override {}
+  void escala(float) override {}
+  void PoneQBColor(std::int16_t color) override { color_ = color; }
+  bool DibuUnePtos2D(const CMatriz& Pto2d1, const CMatriz& Pto2d2, bool rapido) override;
+  bool DibuGener(std::int32_t NP, const CMatriz& pto2d, IDibujo* DIBUJO = nullptr,
+                 std::optional<bool> rapido = std::nullopt) override;
+  void DibuGener2(std::int32_t NP, const CLista& x2d, const CLista& y2d, IDibujo* DIBUJO = nullptr,
+                  std::optional<std::int16_t> color = std::nullopt,
+                  std::optional<bool> rapido = std::nullopt) override;
+  void DibuGener3(std::int32_t NP, const CLista& x2d, const CLista& y2d, const CLista& Z2d,
+                  std::int16_t color, std::optional<bool> rapido = std::nullopt) override;
+  bool GetIniciado() const override;
+  void LetIniciado(bool baux) override;
+  void Borra() override {}
+  float MinX() const override;
+  float MaxX() const override;
+  float MinY() const override;
+  float MaxY() const override;
+  void DibuGener3D(std::int32_t NP, const CMatriz& Pnt2d1, const CLista& Pnt1d1,
+                   bool rapido) override;
+  void DibuUnePtos3D(const CMatriz& Pnt2d1, const CMatriz& Pnt2d2, const CLista& Pnt1d1,
+                     const CLista& Pnt1d2) override;
+  void MaxMinMargenNoPic(const CMatriz&, std::int16_t) override {}
+
+ private:
+  ICadEspacioModelo* Espacio() const { return iniciadoCAD_ ? espacio_ : nullptr; }
+
+  ICadConector& conector_;
+  ICadAplicacion* aplicacion_ = nullptr;
+  ICadDocumento* documento_ = nullptr;
+  ICadEspacioModelo* espacio_ = nullptr;
+  bool iniciadoCAD_ = false;
+  std::int16_t color_ = 0;
+};
+
+}  // namespace talvero

@@ -1,0 +1,142 @@
+// DXF writer on dxflib.
+#include "drawing/CEscritorDxf.h"
+
+#include <dxflib/dl_dxf.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+namespace talvero {
+namespace {
+
+// dxflib writes no code page: texts go out as Windows-1252 (Latin-1 range), others as '?'.
+std::string ACp1252(const std::string& utf8) {
+  std::string s;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      s.push_back(static_cast<char>(c));
+    } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+      const unsigned cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+      s.push_back(cp >= 0xA0 && cp <= 0xFF ? static_cast<char>(cp) : '?');
+      ++i;
+    } else {
+      s.push_back('?');
+      while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) ++i;
+    }
+  }
+  return s;
+}
+
+PuntoCad Cruz(const PuntoCad& a, const PuntoCad& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+double Punto(const PuntoCad& a, const PuntoCad& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+PuntoCad Unitario(PuntoCad v) {
+  const double n = std::sqrt(Punto(v, v));
+  if (n > 0) for (double& c : v) c /= n;
+  return v;
+}
+
+DL_Attributes Atributos(const CEntidadCad& e) {
+  return DL_Attributes("0", e.Color(), 0, "BYLAYER", 1.0);
+}
+
+// A text in the object coordinate system of its plane (the DXF arbitrary axis rule).
+void EscribeTexto(DL_WriterA& dw, const CEntidadCad& e) {
+  const PuntoCad n = Unitario(e.Normal());
+  const PuntoCad ax = Unitario(std::fabs(n[0]) < 1.0 / 64 && std::fabs(n[1]) < 1.0 / 64
+                                   ? Cruz({0, 1, 0}, n)
+                                   : Cruz({0, 0, 1}, n));
+  const PuntoCad ay = Unitario(Cruz(n, ax));
+  const PuntoCad& p = e.Puntos().front();
+  const double grados =
+      std::atan2(Punto(e.Direccion(), ay), Punto(e.Direccion(), ax)) * 180.0 / 3.14159265358979323846;
+  dw.entity("TEXT");
+  dw.entityAttributes(Atributos(e));
+  dw.coord(10, Punto(p, ax), Punto(p, ay), Punto(p, n));
+  dw.dxfReal(40, e.Altura());
+  dw.dxfString(1, ACp1252(e.Texto()));
+  if (std::fabs(grados) > 1e-9) dw.dxfReal(50, grados);
+  if (std::fabs(n[2] - 1.0) > 1e-12) {
+    dw.dxfReal(210, n[0]);
+    dw.dxfReal(220, n[1]);
+    dw.dxfReal(230, n[2]);
+  }
+}
+
+void EscribePolilinea(DL_Dxf& dxf, DL_WriterA& dw, const CEntidadCad& e, bool tresD) {
+  const auto num = static_cast<int>(e.Puntos().size());
+  dxf.writePolyline(dw, DL_PolylineData(num, 0, 0, tresD ? 8 : 0), Atributos(e));
+  for (const PuntoCad& p : e.Puntos()) {
+    dxf.writeVertex(dw, DL_VertexData(p[0], p[1], p[2], 0.0));
+    if (tresD) dw.dxfInt(70, 32);  // a vertex of a 3D polyline
+  }
+  dxf.writePolylineEnd(dw);
+}
+
+}  // namespace
+
+bool CEscritorDxf::Escribe(const CDocumentoCad& documento, const std::string& fichero,
+                           std::string& error) {
+  {
+    // dxflib reports no failure of its own; find out first whether the file can be written.
+    std::ofstream prueba(fichero, std::ios::binary | std::ios::trunc);
+    if (!prueba) {
+      error = std::strerror(errno);
+      return false;
+    }
+  }
+  DL_Dxf dxf;
+  std::unique_ptr<DL_WriterA> dw(dxf.out(fichero.c_str(), DL_Codes::AC1009));
+  if (!dw || dw->openFailed()) {
+    error = std::strerror(errno);
+    return false;
+  }
+  dxf.writeHeader(*dw);
+  dw->dxfString(9, "$DWGCODEPAGE");
+  dw->dxfString(3, "ANSI_1252");
+  dw->sectionEnd();
+  dw->sectionTables();
+  dxf.writeVPort(*dw);
+  dw->tableLinetypes(1);
+  dxf.writeLinetype(*dw, DL_LinetypeData("CONTINUOUS", "Continuous", 0, 0, 0.0));
+  dw->tableEnd();
+  dw->tableLayers(1);
+  dxf.writeLayer(*dw, DL_LayerData("0", 0), DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
+  dw->tableEnd();
+  dw->tableStyle(1);
+  dxf.writeStyle(*dw, DL_StyleData("STANDARD", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+  dw->tableEnd();
+  dxf.writeView(*dw);
+  dxf.writeUcs(*dw);
+  dw->tableAppid(1);
+  dxf.writeAppid(*dw, "ACAD");
+  dw->tableEnd();
+  dw->sectionEnd();
+  dw->sectionEntities();
+  for (const CEntidadCad& e : documento.Entidades()) {
+    switch (e.GetTipo()) {
+      case CEntidadCad::Tipo::Polilinea3D: EscribePolilinea(dxf, *dw, e, true); break;
+      case CEntidadCad::Tipo::Polilinea: EscribePolilinea(dxf, *dw, e, false); break;
+      case CEntidadCad::Tipo::Esfera: {
+        const PuntoCad& c = e.Puntos().front();
+        dxf.writeCircle(*dw, DL_CircleData(c[0], c[1], c[2], e.Radio()), Atributos(e));
+        break;
+      }
+      case CEntidadCad::Tipo::Texto: EscribeTexto(*dw, e); break;
+    }
+  }
+  dw->sectionEnd();
+  dw->dxfEOF();
+  dw->close();
+  return true;
+}
+
+}  // namespace talvero
