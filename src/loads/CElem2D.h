@@ -1,0 +1,58 @@
+// Soil-contact element: the horizontal underside of a rigid base with its loaded centre node.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "loads/CCargaPunt.h"
+#include "loads/Cnudo.h"
+
+namespace talvero {
+
+class IHojaDat;
+class IPieza3D;
+
+// Soil pressures along the element's x (linear, or triangular over the part in contact) and their
+// resultants on each side of the centre, per hypothesis stored at the centre node.
+class CElem2D {
+ public:
+  // Corners in order around the rectangle; sides along x and z; corners 1 and 3 are kept.
+  void Ini(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3,
+           float z3, float x4, float y4, float z4);
+  // The bottom face (plano 0) of a rectangular piece, in the piece's own axes.
+  void IniPorPieza(const IPieza3D& pieza3D, std::int32_t plano);
+  // Stores a load in the x-y plane under `refHipo` (a second one for it is refused by the node).
+  void InsertarCargaEnNudoCentro(const std::string& refHipo, const CCargaPunt& carga);
+  // Creates the centre node, replacing any earlier one.
+  void InsertarNudoCentro(std::int32_t indi);
+  float GetArea() const;
+  float GetInerciaZ() const;
+  float GetLongZ() const;
+  float GetLongX() const;
+  void GetCoorXYZPtoMedio(float& x, float& y, float& z) const;
+  // Edge pressures (compression positive) and the compressed zone [x1, x2] from the centre;
+  // false, all zero, when there is no equilibrium.
+  bool GetTensiones1DX(const std::string& refHipo, float& sigmaX1, float& x1, float& sigmaX2,
+                       float& x2, bool admiteTraccion) const;
+  // Resultants of the pressure diagram on each side of the centre; false when the compressed
+  // zone does not contain the centre or there is no equilibrium (outputs set all the same).
+  bool GetResultantes1DX(const std::string& refHipo, float& ry1, float& x1, float& ry2, float& x2,
+                         bool admiteTraccion) const;
+  bool GetHayEsfuerzos(const std::string& refHipo) const;
+  bool GetEsfuerzosPtoMedio(const std::string& refHipo, float& fy, float& mz) const;
+  float GetEpsilon(std::int32_t n) const { return GetModDiagonal() / static_cast<float>(n); }
+  float GetModDiagonal() const;
+  // tipoRes 0 pressures, 1 resultants, 2 both, into the object the caller has open.
+  void OutResHoja(IHojaDat& hoja, const std::string& refHipo, std::int32_t tipoRes,
+                  std::int32_t numHipo, bool admiteTracc) const;
+
+ private:
+  CCargaPunt CargaEnCentro(const std::string& refHipo) const;
+
+  float xEsq1_ = 0, yEsq1_ = 0, zEsq1_ = 0;
+  float xEsq3_ = 0, yEsq3_ = 0, zEsq3_ = 0;
+  std::unique_ptr<Cnudo> nudoCentro_;
+};
+
+}  // namespace talvero
