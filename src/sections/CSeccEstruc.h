@@ -35,17 +35,18 @@ class CSeccEstruc : public ICSeccG {
 
   // The section from its properties; jdat 0 lets the kind give the torsion constant. False when
   // the torsion constant is not positive (allowed for kind 3 only).
-  bool Ini(std::int32_t tipoSeccdat, std::int32_t tipoMaterialdat, float cantoYdat,
-           float cantoZdat, float iyydat, float izzdat, float izydat, float jdat, float areadat,
-           float ycdg, float zcdg, const std::optional<CDatosExtra>& datosExtra,
-           const Cdiametro* diametros = nullptr, bool cdgDondeSea = false);
+  bool Ini(std::int32_t tipoSeccdat, std::int32_t tipoMaterialdat, float cantoYdat, float cantoZdat,
+           float iyydat, float izzdat, float izydat, float jdat, float areadat, float ycdg,
+           float zcdg, const std::optional<CDatosExtra>& datosExtra,
+           std::shared_ptr<const Cdiametro> diametros = nullptr, bool cdgDondeSea = false);
   // Rectangle dimYY along y by dimZZ along z centred on the origin (note: z depth first).
   bool IniRectang(std::int32_t tipoMaterial, float dimZZ, float dimYY,
-                  const Cdiametro* diametros = nullptr);
-  bool IniCircular(std::int32_t tipoMaterial, float diametro, const Cdiametro* diametros = nullptr);
+                  std::shared_ptr<const Cdiametro> diametros = nullptr);
+  bool IniCircular(std::int32_t tipoMaterial, float diametro,
+                   std::shared_ptr<const Cdiametro> diametros = nullptr);
   // Kind 1 or 3 from a closed contour (point table, column 1 y, column 2 z).
   bool IniPorPuntos(std::int32_t tipoSecc, std::int32_t tipoMaterial, const CMatriz& pto2d,
-                    const Cdiametro* diametros, float j, bool cdgDondeSea);
+                    std::shared_ptr<const Cdiametro> diametros, float j, bool cdgDondeSea);
 
   float GetArea() const { return area_; }
   float GetCantoY() const { return cantoY_; }
@@ -132,7 +133,7 @@ class CSeccEstruc : public ICSeccG {
   std::int32_t tipoMaterial_ = 0;
   std::vector<std::pair<std::string, std::unique_ptr<CDatGener>>> datosExtra_;
   std::unique_ptr<Carmasec> armadura_;
-  const Cdiametro* diametros_ = nullptr;
+  std::shared_ptr<const Cdiametro> diametros_;
 };
 
 }  // namespace talvero

@@ -22,15 +22,15 @@ class CEstru3D : public IPieza3D {
   CEstru3D(const CEstru3D&) = delete;
   CEstru3D& operator=(const CEstru3D&) = delete;
 
-  // Keeps the catalogue (shared, may be null) handed to every piece; call first.
-  void Ini(const Cdiametro* diametros);
+  // Keeps the catalogue (may be null) handed to every piece; call first.
+  void Ini(std::shared_ptr<const Cdiametro> diametros);
   // A piece whose sections copy the properties of seccEstr.
   bool AnyadePiezaSeccGener(const std::string& ref, std::int32_t tipoPiezadat, float dimXX,
-                            const Cmateria* material, const CSeccEstruc& seccEstr);
+                            std::shared_ptr<const Cmateria> material, const CSeccEstruc& seccEstr);
   // tipoSecc 0 circular (dimYY == dimZZ, the diameter), 1 rectangular; false when the piece could
   // not be made (it is then not kept).
   bool AnyadePieza(const std::string& ref, std::int32_t tipoPieza, std::int32_t tipoMaterial,
-                   const Cmateria* material, float dimXX, float dimYY, float dimZZ,
+                   std::shared_ptr<const Cmateria> material, float dimXX, float dimYY, float dimZZ,
                    std::int32_t tipoSecc);
   void TomaPtoFinPieza(const std::string& ref, float& x, float& y, float& z) const;
   void TomaPtoIniPieza(const std::string& ref, float& x, float& y, float& z) const;
@@ -82,7 +82,7 @@ class CEstru3D : public IPieza3D {
   void Anyade(std::unique_ptr<CPieza3D> pieza);
 
   std::vector<std::unique_ptr<CPieza3D>> COLPieza3DT_;
-  const Cdiametro* diametros_ = nullptr;
+  std::shared_ptr<const Cdiametro> diametros_;
   bool iniciada_ = false;
 };
 

@@ -20,7 +20,7 @@ class Cmateria;
 class CPosi3D;
 
 // Straight prism of length largoX along its own x, centred on its own origin; the catalogue and
-// the material are shared (not owned) and must outlive the piece.
+// the material are shared with the other pieces.
 class CPieza3D : public IPieza3D {
  public:
   CPieza3D();
@@ -30,17 +30,18 @@ class CPieza3D : public IPieza3D {
 
   // Both sections from given properties (the general-section path).
   bool IniSeccGener(const std::string& ref, std::int32_t tipoPiezadat, float dimXX,
-                    const Cmateria* material, std::int32_t tipoSeccdat,
+                    std::shared_ptr<const Cmateria> material, std::int32_t tipoSeccdat,
                     std::int32_t tipoMaterialdat, float cantoYdat, float cantoZdat, float iyydat,
                     float izzdat, float jdat, float areadat, float ycdg, float zcdg,
-                    const std::optional<CDatosExtra>& datosExtra, const Cdiametro* diametros);
+                    const std::optional<CDatosExtra>& datosExtra,
+                    std::shared_ptr<const Cdiametro> diametros);
   bool IniCircular(const std::string& ref, std::int32_t tipoPieza, std::int32_t tipoMaterialdat,
-                   const Cmateria* material, float dimXX, float diametro,
-                   const Cdiametro* diametros);
+                   std::shared_ptr<const Cmateria> material, float dimXX, float diametro,
+                   std::shared_ptr<const Cdiametro> diametros);
   // dimYY along y, dimZZ along z; false (after a message) when either is not positive.
   bool IniRectang(const std::string& ref, std::int32_t tipoPieza, std::int32_t tipoMaterialdat,
-                  const Cmateria* material, float dimXX, float dimYY, float dimZZ,
-                  const Cdiametro* diametros);
+                  std::shared_ptr<const Cmateria> material, float dimXX, float dimYY, float dimZZ,
+                  std::shared_ptr<const Cdiametro> diametros);
   std::int32_t GetTipoSeccion() const;
   // y of the bottom face (planoArma 0) or the top face (1) in the piece's own axes.
   float GetPuntoExtremo(std::int32_t planoArma) const;
@@ -81,7 +82,8 @@ class CPieza3D : public IPieza3D {
 
  private:
   bool IniComun(const std::string& ref, std::int32_t tipoPieza, float dimXX,
-                const Cmateria* material, const Cdiametro* diametros);
+                std::shared_ptr<const Cmateria> material,
+                std::shared_ptr<const Cdiametro> diametros);
   const CSeccEstruc& SeccIni() const;
   void Transforma(float xLocal, float& x, float& y, float& z) const;
 
@@ -89,11 +91,11 @@ class CPieza3D : public IPieza3D {
   float largoX_ = 0;
   // Bar lines by key ("0", "1"), in the order they were added; absent until the first one.
   std::optional<std::vector<std::pair<std::string, std::unique_ptr<Carmasec>>>> colArmasec_;
-  const Cdiametro* diametros_ = nullptr;
-  std::unique_ptr<CPosi3D> posi3D_;  // its address is shared with the bar lines
+  std::shared_ptr<const Cdiametro> diametros_;
+  std::shared_ptr<CPosi3D> posi3D_;  // shared with the bar lines, which move with it
   std::unique_ptr<CSeccEstruc> seccIni_;
   std::unique_ptr<CSeccEstruc> seccFin_;
-  const Cmateria* material_ = nullptr;
+  std::shared_ptr<const Cmateria> material_;
   std::string ref_;
 };
 
