@@ -11,7 +11,7 @@
 namespace talvero {
 
 class IHojaDat;
-class IPieza3D;
+class CPieza3D;
 
 // Soil pressures along the element's x (linear, or triangular over the part in contact) and their
 // resultants on each side of the centre, per hypothesis stored at the centre node.
@@ -21,7 +21,7 @@ class CElem2D {
   void Ini(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3,
            float z3, float x4, float y4, float z4);
   // The bottom face (plano 0) of a rectangular piece, in the piece's own axes.
-  void IniPorPieza(const IPieza3D& pieza3D, std::int32_t plano);
+  void IniPorPieza(const CPieza3D& pieza3D, std::int32_t plano);
   // Stores a load in the x-y plane under `refHipo` (a second one for it is refused by the node).
   void InsertarCargaEnNudoCentro(const std::string& refHipo, const CCargaPunt& carga);
   // Creates the centre node, replacing any earlier one.
