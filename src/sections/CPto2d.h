@@ -31,8 +31,8 @@ class CPto2d {
   std::int32_t ActivaCOL(const std::string& ref);
   // Position from 1.
   std::int32_t ActivaCOLind(std::int32_t iaux);
-  float Ycoor(std::int32_t iaux) const { return ycoor_(iaux); }
-  float Zcoor(std::int32_t iaux) const { return zcoor_(iaux); }
+  float Ycoor(std::int32_t iaux) const;
+  float Zcoor(std::int32_t iaux) const;
   const std::string& ref() const { return ref_; }
   void ref(const std::string& saux) { ref_ = saux; }
   std::int32_t NumColec() const { return static_cast<std::int32_t>(colec_.size()); }
@@ -61,7 +61,7 @@ class CPto2d {
   std::string ref_;
   std::vector<std::unique_ptr<CPto2d>> colec_;
   float xCorte_ = 0;
-  CLista ycoor_, zcoor_;
+  std::vector<float> ycoor_, zcoor_;  // point i at i - 1
   CLista ySecc_, zSecc_;
   bool haySecc_ = false;  // the quadrilateral has been built
   std::int32_t NumP_ = 0;

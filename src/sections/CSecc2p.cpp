@@ -1,0 +1,30 @@
+// Contribution of one polygon side to the section sums.
+#include "sections/CSecc2p.h"
+
+namespace talvero {
+
+void CSecc2p::asigna_coor(float a1, float b1, float a2, float b2) {
+  if (b1 == b2) {
+    ZgT = YgT = area_ = I_ = Izy_ = 0;
+    return;
+  }
+  const float db12 = b1 - b2;
+  const float da12 = a1 - a2;
+  const float R = db12 * a2;
+  const float T = db12 * da12 / 2;
+  area_ = R + T;
+  const float da = a2 + da12 / 3;
+  const float db = b1 + (b2 - b1) / 3;
+  const float ma = a2 / 2;
+  const float mb = (b1 + b2) / 2;
+  if (area_ != 0) {
+    YgT = (R * ma + T * da) / area_;
+    ZgT = (R * mb + T * db) / area_;
+  } else {
+    YgT = ZgT = 0;
+  }
+  Izy_ = da12 * da12 * (db12 * db12) / 72 + T * da * db + R * ma * mb;
+  I_ = a2 * a2 * a2 * db12 / 3 + T * da * da + da12 * da12 * da12 * db12 / 36;
+}
+
+}  // namespace talvero
