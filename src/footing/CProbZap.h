@@ -1,0 +1,94 @@
+// The footing problem: one calculation's footing, materials, catalogue, factors and load hypotheses.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "sheets/Matriz.h"
+
+namespace talvero {
+
+class CElem2D;
+class CZapata;
+class Cdiametro;
+class Cmateria;
+class ICadConector;
+class ICuadro;
+class IHojaDat;
+
+// Set up once from a sheet and the 3 x 3 hypothesis matrix (rows 1..3; columns N, M, V in kN and
+// kN·m); keeps no results: every output request assembles the nine load cases again.
+class CProbZap {
+ public:
+  CProbZap();
+  ~CProbZap();
+  CProbZap(const CProbZap&) = delete;
+  CProbZap& operator=(const CProbZap&) = delete;
+
+  // hojaDatI null keeps the existing footing's geometry and replaces its bar lines (never null on
+  // a problem without a footing). sArmaymenos is the bottom face's bar line, sArmaymas the top's.
+  // True when the footing was created.
+  bool IniDesdeHoja(IHojaDat* hojaDatI, const CMatriz& matHipNMV, const std::string& sArmaymenos,
+                    const std::string& sArmaymas);
+  bool GetHayZapata() const { return zapata_ != nullptr; }
+  bool GetHayCargas() const;
+  void GetCoefSC(float& coefSC) const { coefSC = coefSC_; }
+  // False, outputs untouched, without a footing; else the catalogue, base width, height, cover.
+  bool GetDatosZapata(std::shared_ptr<const Cdiametro>& diametros, float& ancho, float& alto,
+                      float& recub) const;
+
+  // Results into the object "Prob-Zapata"; "armaInfe" and "area18" are always written.
+  void OutResHoja(IHojaDat& hojaResI, bool poneTerreno, bool poneArma) const;
+  // Data into the object "Prob-Zapata": the loads in t and t·m when conCargas, then the footing.
+  void OutDatHoja(IHojaDat& hoja, bool conCargas) const;
+  // False without a footing; otherwise the footing writes its data to the sheet if one is given.
+  bool OutDatZapata(IHojaDat* hojaResI) const;
+  // Writes nothing; always false.
+  bool OutDatDiametros(IHojaDat* hojaResI) const;
+
+  // Draws in view orienta (0 x-y, 1 x-z, 2 z-y). With tresD, a CAD surface given as cuadroi gets
+  // the model once in orientation 0; any other surface is framed and drawn, then a new CAD
+  // surface on conectorCad (required then) is started, drawn on and handed back in nuevo.
+  void Dibuja(ICuadro& cuadroi, std::int32_t orienta, bool tresD,
+              ICadConector* conectorCad = nullptr, std::unique_ptr<ICuadro>* nuevo = nullptr) const;
+
+  // Load-case reference: "PP", "PPySC" or "CoefPPySC" (tipoCarga 0, 1, 2) and numHipo as "00".
+  static std::string GetRefHipo(std::int32_t numHipo, std::int32_t tipoCarga);
+
+  // The soil-contact element under the base with the nine load cases at its centre node.
+  std::unique_ptr<CElem2D> CreaElemTerreno() const;
+  // Overturning coefficient of load case sName: a·fy·0.5/mz, 0 without moment.
+  float GetVuelco(const CElem2D& elem2d, const std::string& sName) const;
+  // Strut-and-tie values of hypothesis numHipo; a side with zero net reaction keeps its outputs.
+  void GetBielasTirantes(const CElem2D& elem2d, std::int32_t numHipo, float& R1, float& xR1,
+                         float& T1, float& A1, float& R2, float& xR2, float& T2,
+                         float& A2) const;
+  // Largest strut-and-tie area of the three hypotheses (cm²), 0 when none is positive.
+  float GetAreaArmaInfe(const CElem2D& elem2d) const;
+  // 0.18 % of the reduced section b x 0.85 h, in cm².
+  float GetArea18() const;
+
+  const CZapata* GetZapata() const { return zapata_.get(); }
+
+ private:
+  void IniProblema(const CMatriz& matHipNMV);
+  bool CreaZapata(IHojaDat* hojaDatI, const std::string& sArmaymenos,
+                  const std::string& sArmaymas);
+  bool ResultadosFinitos() const;
+  void AnyadeCargas(CElem2D& elem2d, std::int32_t tipoCarga) const;
+  void OutResHipotesis(IHojaDat& hoja, const CElem2D& elem2d, std::int32_t tipoSalida,
+                       std::int32_t numHipo) const;
+  void OutArmaHipotesis(IHojaDat& hoja, std::int32_t numHipo, const CElem2D& elem2d) const;
+
+  std::string nombre_;
+  std::unique_ptr<CZapata> zapata_;
+  std::shared_ptr<Cdiametro> diametros_;
+  std::shared_ptr<Cmateria> hormigon_;
+  std::shared_ptr<Cmateria> tierra_;
+  float coefPP_ = 0;
+  float coefSC_ = 0;
+  CMatriz matHipNMV_;
+};
+
+}  // namespace talvero

@@ -1,0 +1,95 @@
+// The footing as a solid model: base, pedestal and backfill, with its bars, weights and tie tension.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "sheets/IObjDat.h"
+
+namespace talvero {
+
+class CEstru3D;
+class CGEsObjDat;
+class CPieza3D;
+class Cdiametro;
+class Cmateria;
+class ICuadro;
+class IHojaDat;
+class IPieza3D;
+
+// Three prismatic pieces "Base", "Pilastra" and "Terreno" read from a sheet as the object "Zapata";
+// lengths in m, volumes in m3, weights in kN.
+class CZapata : public IObjDat {
+ public:
+  CZapata();
+  ~CZapata() override;
+  CZapata(const CZapata&) = delete;
+  CZapata& operator=(const CZapata&) = delete;
+
+  // Catalogue and both materials; the materials must exist.
+  void IniIni(std::shared_ptr<const Cdiametro> diametros, std::shared_ptr<const Cmateria> hormigon,
+              std::shared_ptr<const Cmateria> tierra);
+
+  // IObjDat
+  void IniGestionVariables() override;
+  // Reads "a", "h", "b", "h_4", "a_1", "b_1", "h_2", "rec" and builds the pieces; false when the
+  // base or the pedestal cannot be built, the cover reaches the base height or the pedestal does
+  // not fit on the base.
+  bool IniDesdeHoja(IHojaDat& hoja) override;
+  void OutDatHoja(IHojaDat& hoja) override;
+  void OutResHoja(IHojaDat& hoja) override;
+  // Not supported by the footing.
+  void ActualizaHojaConHoja(IHojaDat& hojaOrig, IHojaDat& hojaCopia) override;
+
+  // armaZapata 0 bottom face, 1 top face of the base; false for a blank text.
+  bool AnyadeArmadura(const std::string& sLineaArma, std::int32_t armaZapata);
+  std::string GetLineaRedondos(std::int32_t armaZapata) const;
+  IPieza3D& GetPiezaSegunArma(std::int32_t armaZapata) const;
+  void BorraArma();
+
+  void GetMaxMinXYZ(float& xmax, float& xmin, float& ymax, float& ymin, float& zmax,
+                    float& zmin) const;
+  void DibujaSeccion(ICuadro& cuadro, std::int32_t tipoOrienta, float coorCorte,
+                     float escala) const;
+  // End and start points of the named piece's axis, in model axes.
+  void GetCoorPtoFin3D(const std::string& sref, float& x, float& y, float& z) const;
+  void GetCoorPtoIni3D(const std::string& sref, float& x, float& y, float& z) const;
+  // The named piece, or null.
+  CPieza3D* GetPieza(const std::string& ref) const;
+
+  float GetCantoY() const;
+  float GetLargoZ() const;
+  // Length of the named piece; empty means "Base".
+  float GetLargoX(const std::string& ref = "") const;
+  float GetCantoYSinRecub() const;
+  float GetRecubArma() const { return recubArma_; }
+  bool GetHayTerreno() const;
+  float GetVolumenHormigon() const;
+  // Soil over the base less the pedestal's a_1 x b_1 x h_2; 0 without soil.
+  float GetVolumenTierra() const;
+  float GetPesoHormigon() const;
+  float GetPesoPilastra() const;
+  float GetPesoTierra() const;
+  float GetVueloX() const;
+  float GetVueloZ() const;
+  bool GetEsRigida() const;
+  // Tie tension for the soil reaction ry1 applied at x = x1.
+  float GetTraccBaseX(float ry1, float x1) const;
+
+ private:
+  bool CreaBaseYTerreno(float a, float h, float b, float h_2, float rec);
+  bool AnyadePilastra(float x, float y, float z, float dimXX, float dimYY, float dimZZ,
+                      std::shared_ptr<const Cmateria> material);
+  CPieza3D& Pieza(const std::string& ref) const;
+  float PesoPorVolumen(const Cmateria& material) const;
+
+  std::unique_ptr<CEstru3D> zapataT_;
+  float recubArma_ = 0;
+  std::shared_ptr<const Cdiametro> diametros_;
+  std::shared_ptr<const Cmateria> hormigon_;
+  std::shared_ptr<const Cmateria> tierra_;
+  std::unique_ptr<CGEsObjDat> gestVariables_;
+};
+
+}  // namespace talvero
