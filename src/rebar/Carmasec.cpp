@@ -1,0 +1,184 @@
+// Bars of one bar line.
+#include "rebar/Carmasec.h"
+
+#include <cmath>
+
+#include "drawing/ICuadro.h"
+#include "sections/CSeccG.h"
+#include "sheets/Matriz.h"
+#include "sheets/Mensajes.h"
+#include "sheets/Numeros.h"
+#include "sheets/Verifica.h"
+#include "solid/CPosi3D.h"
+
+namespace talvero {
+
+std::int32_t Carmasec::Ini(std::shared_ptr<const Cdiametro> diametros,
+                           std::shared_ptr<const CPosi3D> posi3D, float xini, float xfin) {
+  VERIFICA(diametros != nullptr, "una línea de armado necesita su catálogo de diámetros");
+  diametros_ = std::move(diametros);
+  posi3D_ = std::move(posi3D);
+  xini_ = xini;
+  xfin_ = xfin;
+  return 0;
+}
+
+void Carmasec::AnyadeLinea(float yini, float zini, float yfin, float zfin, std::int32_t indiDiam,
+                           std::int32_t numArma, bool ultimoNo, std::optional<bool> centrado) {
+  const std::int32_t colocados = (ultimoNo && numArma > 1) ? numArma - 1 : numArma;
+  for (std::int32_t a = 1; a <= colocados; ++a) {
+    float t = 0.0f;
+    if (numArma >= 2)
+      t = static_cast<float>(a - 1) / static_cast<float>(numArma - 1);
+    else if (centrado.value_or(false))
+      t = 0.5f;
+    AnyadeRedondo(yini + (yfin - yini) * t, zini + (zfin - zini) * t, indiDiam);
+  }
+}
+
+void Carmasec::AnyadeLineaYcte(float /*anchoSec*/, std::int32_t indiDiam, std::int32_t numArma,
+                               float coorZini, float coorZfin, float coorY, std::int32_t plano) {
+  VERIFICA(plano == 0 || plano == 1, "plano de armado distinto de 0 y 1");
+  if (indiDiam == 0) return;
+  // An index outside the catalogue still goes to AnyadeRedondo, which reports it bar by bar.
+  const bool valido = indiDiam >= diametros_->GetIndiMin() && indiDiam <= diametros_->GetIndiMax();
+  const float d = valido ? diametros_->GetDiametroMetros(indiDiam) : 0.0f;
+  const float y = plano == 0 ? coorY + d / 2 : coorY - d / 2;
+  AnyadeLinea(y, coorZini, y, coorZfin, indiDiam, numArma, false, true);
+}
+
+void Carmasec::AnyadeRedondo(float y, float z, std::int32_t indiDiam) {
+  if (indiDiam < diametros_->GetIndiMin() || indiDiam > diametros_->GetIndiMax()) {
+    Mensaje(Icono::Error, "Error en la asignacion de diametro");
+    return;
+  }
+  const CRedondo candidato{indiDiam, y, z};
+  if (!CabeRedondo(candidato)) {
+    Mensaje(Icono::Error, "Se ha intentado meter un redondo que no cabe");
+    return;
+  }
+  redondos_.push_back(candidato);
+}
+
+bool Carmasec::CabeRedondo(const CRedondo& candidato) const {
+  for (const CRedondo& r : redondos_)
+    if (DistanciaEntreRedondos(candidato, r) < DistanciaMinima(candidato, r)) return false;
+  return true;
+}
+
+float Carmasec::DistanciaEntreRedondos(const CRedondo& a, const CRedondo& b) const {
+  const float dy = a.y - b.y;
+  const float dz = a.z - b.z;
+  return std::sqrt(dy * dy + dz * dz);
+}
+
+float Carmasec::DistanciaMinima(const CRedondo& a, const CRedondo& b) const {
+  return (Diametro(a) + Diametro(b)) / 2;
+}
+
+std::string Carmasec::GetLineaRedondos() const {
+  if (redondos_.empty()) return "";
+  float diametro = 0.0f, dista = 0.0f;
+  const float epsilon = Diametro(redondos_.front()) / 20;
+  // One bar lies on every line; it is written as a line of one.
+  const bool regular = GetTodosMismoDiam(diametro, epsilon) && GetSonTodosEquidis(dista, epsilon) &&
+                       (redondos_.size() == 1 || GetSonTodosMismoPlano(epsilon));
+  if (!regular) return "";
+  const double metros = LeeNumero(TextoGeneral(diametro));
+  return std::to_string(redondos_.size()) + " " + diametros_->GetRefGener() + " " +
+         TextoGeneral(metros * 1000);
+}
+
+bool Carmasec::GetSonTodosMismoPlano(float epsilon) const {
+  bool mismaY = true, mismaZ = true;
+  for (std::size_t i = 1; i < redondos_.size(); ++i) {
+    if (std::fabs(redondos_[i].y - redondos_[i - 1].y) > epsilon) mismaY = false;
+    if (std::fabs(redondos_[i].z - redondos_[i - 1].z) > epsilon) mismaZ = false;
+  }
+  return mismaY != mismaZ;
+}
+
+bool Carmasec::GetSonTodosEquidis(float& dista, float epsilon) const {
+  dista = 0.0f;
+  if (redondos_.size() < 2) return true;
+  dista = DistanciaEntreRedondos(redondos_[0], redondos_[1]);
+  for (std::size_t i = 1; i + 1 < redondos_.size(); ++i)
+    if (std::fabs(DistanciaEntreRedondos(redondos_[i], redondos_[i + 1]) - dista) > epsilon)
+      return false;
+  return true;
+}
+
+bool Carmasec::GetTodosMismoDiam(float& diametro, float epsilon) const {
+  diametro = redondos_.empty() ? 0.0f : Diametro(redondos_.front());
+  for (const CRedondo& r : redondos_)
+    if (std::fabs(Diametro(r) - diametro) > epsilon) return false;
+  return true;
+}
+
+void Carmasec::Dibuja(ICuadro& cuadroi) const {
+  for (const CRedondo& r : redondos_) cuadroi.bolita(r.z, r.y, Diametro(r) / 2);
+}
+
+void Carmasec::DibujaSeccion(ICuadro& cuadro, std::int32_t tipoOrienta, float /*coorCorte*/,
+                             float escala, std::int16_t& color) const {
+  color = 0;
+  constexpr double kGrado = 3.14159265358979323846 / 180.0;
+  for (const CRedondo& r : redondos_) {
+    // Circumradius of a whole diameter keeps thin bars visible in the views.
+    const float radio = Diametro(r);
+    CMatriz hexagono = CMatriz::Puntos(7);
+    for (std::int32_t v = 1; v <= 6; ++v) {
+      const double angulo = (30.0 + 60.0 * (v - 1)) * kGrado;
+      hexagono(v, 1) = r.y + radio * static_cast<float>(std::cos(angulo));
+      hexagono(v, 2) = r.z + radio * static_cast<float>(std::sin(angulo));
+    }
+    hexagono(7, 1) = hexagono(1, 1);
+    hexagono(7, 2) = hexagono(1, 2);
+    CSeccG inicio, fin;
+    inicio.asigna_coor(7, hexagono);
+    fin.asigna_coor(7, hexagono);
+    inicio.ptoyd(xini_);
+    fin.ptoyd(xfin_);
+    inicio.DibujaSeccion(cuadro, &fin, posi3D_.get(), tipoOrienta, escala, 0);
+  }
+}
+
+float Carmasec::GetCantoIniY() const { NO_SOPORTADO("Carmasec::GetCantoIniY"); }
+float Carmasec::GetCantoIniZ() const { NO_SOPORTADO("Carmasec::GetCantoIniZ"); }
+float Carmasec::GetAreaIni() const { NO_SOPORTADO("Carmasec::GetAreaIni"); }
+float Carmasec::GetJIni() const { NO_SOPORTADO("Carmasec::GetJIni"); }
+float Carmasec::GetIyyIni() const { NO_SOPORTADO("Carmasec::GetIyyIni"); }
+float Carmasec::GetIzzIni() const { NO_SOPORTADO("Carmasec::GetIzzIni"); }
+std::string Carmasec::GetRef() const { NO_SOPORTADO("Carmasec::GetRef"); }
+void Carmasec::GetCoorPtoFin3D(float&, float&, float&) const {
+  NO_SOPORTADO("Carmasec::GetCoorPtoFin3D");
+}
+void Carmasec::GetCoorPtoMedio3D(float&, float&, float&) const {
+  NO_SOPORTADO("Carmasec::GetCoorPtoMedio3D");
+}
+void Carmasec::GetCoorPtoIni3D(float&, float&, float&) const {
+  NO_SOPORTADO("Carmasec::GetCoorPtoIni3D");
+}
+void Carmasec::LetCoorTrasla(float, float, float) { NO_SOPORTADO("Carmasec::LetCoorTrasla"); }
+void Carmasec::GetCoorTrasla(float&, float&, float&) const {
+  NO_SOPORTADO("Carmasec::GetCoorTrasla");
+}
+void Carmasec::LetCoorGiro(float, float, float) { NO_SOPORTADO("Carmasec::LetCoorGiro"); }
+void Carmasec::GetCoorGiro(float&, float&, float&) const { NO_SOPORTADO("Carmasec::GetCoorGiro"); }
+void Carmasec::BorraArma() { NO_SOPORTADO("Carmasec::BorraArma"); }
+bool Carmasec::AnyadeLineaArma3D(const std::string&, const std::string&, std::int32_t, std::int32_t,
+                                 float, float, float) {
+  NO_SOPORTADO("Carmasec::AnyadeLineaArma3D");
+}
+std::string Carmasec::GetLineaArma(std::int32_t) const { NO_SOPORTADO("Carmasec::GetLineaArma"); }
+float Carmasec::GetLargoX() const { NO_SOPORTADO("Carmasec::GetLargoX"); }
+void Carmasec::GetMaxMinXYZ(float&, float&, float&, float&, float&, float&) const {
+  NO_SOPORTADO("Carmasec::GetMaxMinXYZ");
+}
+float Carmasec::GetVolumen() const { NO_SOPORTADO("Carmasec::GetVolumen"); }
+float Carmasec::GetVolumenMaterial(const Cmateria&) const {
+  NO_SOPORTADO("Carmasec::GetVolumenMaterial");
+}
+float Carmasec::GetPropMateria(std::int32_t) const { NO_SOPORTADO("Carmasec::GetPropMateria"); }
+
+}  // namespace talvero
