@@ -1,0 +1,294 @@
+// Control tables of frmZapata, frmCargas and frmResul: tags, texts and places in twips.
+#include "ui/TablasVentanas.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace talvero {
+
+namespace {
+
+using Indice = std::optional<int>;
+
+constexpr int kAltoCaja = 285;
+constexpr int kAltoEtiqueta = 255;
+
+struct CSitio {
+  int izquierda, arriba, ancho, alto;
+};
+
+CDefControl Control(TipoControl tipo, std::string nombre, Indice indice, std::string tag,
+                    std::string texto, CSitio s, std::string contenedor) {
+  CDefControl c;
+  c.tipo = tipo;
+  c.nombre = std::move(nombre);
+  c.indice = indice;
+  c.tag = std::move(tag);
+  c.texto = std::move(texto);
+  c.izquierda = s.izquierda;
+  c.arriba = s.arriba;
+  c.ancho = s.ancho;
+  c.alto = s.alto;
+  c.contenedor = std::move(contenedor);
+  return c;
+}
+
+CDefControl Caja(std::string nombre, Indice indice, std::string tag, std::string texto, CSitio s,
+                 std::string contenedor = "") {
+  return Control(TipoControl::CajaTexto, std::move(nombre), indice, std::move(tag),
+                 std::move(texto), s, std::move(contenedor));
+}
+
+// A result field: read-only, shown on a grey background.
+CDefControl Resultado(std::string nombre, Indice indice, std::string tag, CSitio s,
+                      std::string contenedor = "") {
+  CDefControl c = Caja(std::move(nombre), indice, std::move(tag), "", s, std::move(contenedor));
+  c.bloqueado = true;
+  return c;
+}
+
+CDefControl Etiqueta(std::string nombre, Indice indice, std::string texto, CSitio s,
+                     std::string contenedor = "") {
+  return Control(TipoControl::Etiqueta, std::move(nombre), indice, "", std::move(texto), s,
+                 std::move(contenedor));
+}
+
+CDefControl Marco(std::string nombre, std::string texto, CSitio s, std::string contenedor = "") {
+  return Control(TipoControl::Marco, std::move(nombre), std::nullopt, "", std::move(texto), s,
+                 std::move(contenedor));
+}
+
+CDefControl Boton(std::string nombre, Indice indice, std::string texto, CSitio s,
+                  std::string contenedor = "") {
+  return Control(TipoControl::Boton, std::move(nombre), indice, "", std::move(texto), s,
+                 std::move(contenedor));
+}
+
+CDefControl Imagen(std::string nombre, Indice indice, CSitio s) {
+  return Control(TipoControl::Imagen, std::move(nombre), indice, "", "", s, "");
+}
+
+std::string Num(int n) { return std::to_string(n); }
+
+// One frame "Hipotesis n" of the soil-pressure results of the main window.
+void AnyadeHipotesisZapata(std::vector<CDefControl>& v, int n) {
+  const int i = n - 1;
+  const std::string marco = "Frame" + Num(3 + n);
+  v.push_back(Marco(marco, "Hipotesis " + Num(n), {120, 360 + 1200 * i, 3735, 1095}, "Frame3"));
+  v.push_back(Etiqueta("Label4", i, "tension (kN/m2)", {120, 240, 1155, 240}, marco));
+  v.push_back(Etiqueta("Label5", i, "coor. x", {1320, 240, 915, 240}, marco));
+  v.push_back(Etiqueta("Label6", i, "% comp.", {2280, 480, 795, 240}, marco));
+  v.push_back(Etiqueta("Label7", i, "c. vuelco", {2280, 720, 795, 240}, marco));
+  v.push_back(Resultado("Text3", 2 * i, "s_1" + Num(n) + "t", {120, 480, 1095, 240}, marco));
+  v.push_back(Resultado("Text3", 2 * i + 1, "s_2" + Num(n) + "t", {120, 720, 1095, 240}, marco));
+  v.push_back(Resultado("Text4", 2 * i, "xs_1" + Num(n) + "t", {1320, 480, 915, 240}, marco));
+  v.push_back(Resultado("Text4", 2 * i + 1, "xs_2" + Num(n) + "t", {1320, 720, 915, 240}, marco));
+  v.push_back(Resultado("Text5", i, "pcomp" + Num(n), {3120, 480, 555, 240}, marco));
+  v.push_back(Resultado("Text6", i, "cVuelco" + Num(n), {3120, 720, 555, 240}, marco));
+}
+
+CDefVentana CreaZapata() {
+  CDefVentana w;
+  w.nombre = "frmZapata";
+  w.titulo = "Talvero";
+  w.ancho = 7020;
+  w.alto = 6705;
+  auto& v = w.controles;
+
+  v.push_back(Marco("Frame1", "Pilastra", {0, 120, 1575, 1335}));
+  v.push_back(Etiqueta("Label1", 0, "alto", {120, 240, 555, kAltoEtiqueta}, "Frame1"));
+  v.push_back(Caja("Text1", 4, "h_4", "0.8", {720, 240, 735, kAltoCaja}, "Frame1"));
+  v.push_back(Etiqueta("Label1", 1, "ancho", {120, 600, 555, kAltoEtiqueta}, "Frame1"));
+  v.push_back(Caja("Text1", 5, "b_1", "0.4", {720, 600, 735, kAltoCaja}, "Frame1"));
+  v.push_back(Etiqueta("Label1", 2, "largo", {120, 960, 555, kAltoEtiqueta}, "Frame1"));
+  v.push_back(Caja("Text1", 7, "a_1", "0.4", {720, 960, 735, kAltoCaja}, "Frame1"));
+
+  v.push_back(Marco("Frame2", "Zapata", {1680, 120, 2295, 1335}));
+  v.push_back(Etiqueta("Label2", 0, "alto (y)", {120, 240, 795, kAltoEtiqueta}, "Frame2"));
+  v.push_back(Caja("Text1", 3, "h", "0.6", {960, 240, 735, kAltoCaja}, "Frame2"));
+  v.push_back(Etiqueta("Label2", 1, "ancho (z)", {120, 600, 795, kAltoEtiqueta}, "Frame2"));
+  v.push_back(Caja("Text1", 1, "b", "2", {960, 600, 735, kAltoCaja}, "Frame2"));
+  v.push_back(Etiqueta("Label2", 2, "largo (x)", {120, 960, 795, kAltoEtiqueta}, "Frame2"));
+  v.push_back(Caja("Text1", 2, "a", "2", {960, 960, 735, kAltoCaja}, "Frame2"));
+  v.push_back(Boton("Command4", std::nullopt, "+", {1800, 360, 375, 375}, "Frame2"));
+  v.push_back(Boton("Command5", std::nullopt, "-", {1800, 840, 375, 375}, "Frame2"));
+
+  v.push_back(Etiqueta("Label3", std::nullopt, "h terreno", {0, 1560, 915, kAltoEtiqueta}));
+  v.push_back(Caja("Text1", 0, "h_2", "0.5", {960, 1560, 735, kAltoCaja}));
+  CDefControl calcula = Boton("Command1", std::nullopt, "Calcula", {1920, 1560, 975, 315});
+  calcula.porDefecto = true;
+  calcula.negrita = true;
+  v.push_back(calcula);
+  v.push_back(Boton("Command2", std::nullopt, "armado", {3000, 1560, 975, 315}));
+
+  v.push_back(Marco("Frame3", "Tensiones sobre el terreno", {0, 1920, 3975, 3975}));
+  for (int n = 1; n <= 3; ++n) AnyadeHipotesisZapata(v, n);
+
+  v.push_back(Etiqueta("Label8", std::nullopt, "Armadura superior cm2",
+                       {4080, 120, 1635, kAltoEtiqueta}));
+  v.push_back(Caja("Text2", 1, "", "0", {5760, 120, 675, kAltoCaja}));
+  v.push_back(Boton("Command3", 1, "Edit", {6480, 120, 495, kAltoCaja}));
+  v.push_back(Resultado("Text18", 1, "redoSupe", {4080, 480, 2895, 240}));
+  v.push_back(Imagen("Picture1", 0, {4080, 720, 2895, 1215}));
+  v.push_back(Imagen("Picture1", 1, {4080, 1920, 1455, 1455}));
+  v.push_back(Imagen("Picture1", 2, {5520, 1920, 1455, 1455}));
+  v.push_back(Etiqueta("Label9", std::nullopt, "Area por tracción cm2",
+                       {4080, 3480, 1635, kAltoEtiqueta}));
+  v.push_back(Caja("Text2", 0, "", "0", {5760, 3480, 675, kAltoCaja}));
+  v.push_back(Boton("Command3", 0, "Edit", {6480, 3480, 495, kAltoCaja}));
+  v.push_back(Resultado("Text18", 0, "redoInfe", {4080, 3840, 2895, 240}));
+
+  v.push_back(Etiqueta("Label10", std::nullopt, "0.18 % ", {4080, 4200, 675, kAltoEtiqueta}));
+  v.push_back(Caja("Text7", std::nullopt, "area18", "", {4800, 4200, 795, kAltoCaja}));
+  v.push_back(Etiqueta("Label11", std::nullopt, "por tracc.", {5640, 4200, 675, kAltoEtiqueta}));
+  v.push_back(Caja("Text8", std::nullopt, "armaInfe", "", {6360, 4200, 615, kAltoCaja}));
+
+  v.push_back(Marco("Frame7", "Pesos", {4080, 4560, 2175, 1335}));
+  const char* pesos[4][3] = {{"Text9", "Wt", "tierras"},
+                             {"Text10", "Wp", "pedestal"},
+                             {"Text11", "Wz", "zapata"},
+                             {"Text12", "Wtotal", "total"}};
+  for (int i = 0; i < 4; ++i) {
+    const int arriba = 240 + 270 * i;
+    v.push_back(Etiqueta("Label12", i, pesos[i][2], {120, arriba, 855, 255}, "Frame7"));
+    v.push_back(Resultado(pesos[i][0], std::nullopt, pesos[i][1], {1080, arriba, 975, 255},
+                          "Frame7"));
+  }
+
+  v.push_back(Etiqueta("Label13", std::nullopt, "rec", {6360, 4680, 615, 240}));
+  v.push_back(Caja("Text17", std::nullopt, "rec", "0.05", {6360, 4920, 615, kAltoCaja}));
+  v.push_back(Etiqueta("Label14", std::nullopt, "d", {6360, 5160, 615, 240}));
+  v.push_back(Resultado("Text16", std::nullopt, "d", {6360, 5400, 615, kAltoCaja}));
+
+  CDefControl informe = Caja("Text1", 6, "", "", {7080, 0, 3735, 5655});
+  informe.multilinea = true;
+  v.push_back(informe);
+
+  w.menus = {
+      {"mnuArchivo", "Archivo", "", true, true},
+      {"mnuAbreExcel", "Abre de Excel", "mnuArchivo", false, false},
+      {"mnuGuardarExcel", "Guardar Excel", "mnuArchivo", false, false},
+      {"mnuImprimir", "Imprimir", "mnuArchivo", true, true},
+      {"mnuAutoCad", "AutoCad", "mnuArchivo", true, true},
+      {"mnuSeparador", "-", "mnuArchivo", true, true},
+      {"mnuSalir", "Salir", "mnuArchivo", true, true},
+      {"mnuDatos", "Datos", "", false, false},
+      {"mnuMateriales", "Materiales", "mnuDatos", true, false},
+      {"mnuHormigon", "Hormigón", "mnuMateriales", true, true},
+      {"mnuDiametros", "Diametros", "mnuDatos", true, false},
+      {"mnuCargas", "Cargas", "", true, true},
+      {"mnuPuntuales", "Puntuales", "mnuCargas", true, true},
+      {"mnuAyuda", "Ayuda", "", true, true},
+      {"mnuEnlace", "Enlace", "mnuAyuda", true, true},
+  };
+  return w;
+}
+
+CDefVentana CreaCargas() {
+  CDefVentana w;
+  w.nombre = "frmCargas";
+  w.titulo = "Cargas";
+  w.ancho = 9780;
+  w.alto = 5928;
+  w.bordeFijo = false;
+  auto& v = w.controles;
+
+  const char* cabezas[3] = {"N (ton)", "M (ton . m)", "V (ton)"};
+  const int izqCabeza[3] = {960, 1800, 3000};
+  for (int k = 0; k < 3; ++k)
+    v.push_back(Etiqueta("Label1", k, cabezas[k], {izqCabeza[k], 120, 1095, kAltoEtiqueta}));
+  const char* prefijos[3] = {"P_", "MM_", "V_"};
+  const int izqCaja[3] = {840, 1800, 2760};
+  for (int j = 0; j < 3; ++j) {
+    v.push_back(Etiqueta("Label2", j, "Hipotesis " + Num(j + 1),
+                         {0, 600 + 360 * j, 840, kAltoEtiqueta}));
+    for (int k = 0; k < 3; ++k)
+      v.push_back(Caja("Text1", 3 * j + k, prefijos[k] + Num(j + 1), "0.",
+                       {izqCaja[k], 480 + 360 * j, 855, kAltoCaja}));
+  }
+
+  v.push_back(Marco("Frame1", "Coef. mayoración", {480, 1800, 2655, 1095}));
+  v.push_back(Etiqueta("Label3", std::nullopt, "Sobre cargas", {240, 480, 1095, kAltoEtiqueta},
+                       "Frame1"));
+  CDefControl coef = Caja("Text2", 0, "", "0.", {1440, 480, 855, kAltoCaja}, "Frame1");
+  coef.bloqueado = true;
+  v.push_back(coef);
+
+  CDefControl excel = Boton("Command1", std::nullopt, "Toma de Excel", {480, 3120, 2655, 495});
+  excel.habilitado = false;
+  v.push_back(excel);
+  CDefControl acepta = Boton("Command2", std::nullopt, "Aceptar", {840, 4200, 1935, 495});
+  acepta.porDefecto = true;
+  v.push_back(acepta);
+  v.push_back(Boton("Command3", std::nullopt, "Cancelar", {840, 5040, 1935, 495}));
+  v.push_back(Imagen("Picture1", std::nullopt, {3840, 0, 5895, 5895}));
+  return w;
+}
+
+// The two rows (sides 1 and 2) of hypothesis n in the results dialog.
+void AnyadeHipotesisResul(std::vector<CDefControl>& v, int n, int arriba) {
+  const int i = n - 1;
+  const std::string sn = Num(n);
+  v.push_back(Etiqueta("Label1", i, "tension", {120, arriba - 240, 735, 240}));
+  v.push_back(Etiqueta("Label2", i, "coor. x", {1320, arriba - 240, 855, 240}));
+  for (int lado = 1; lado <= 2; ++lado) {
+    const int fila = arriba + 240 * (lado - 1);
+    const int k = 2 * i + lado - 1;
+    const std::string sl = Num(lado);
+    v.push_back(Resultado("Text1", k, "s_" + sl + sn + "t", {120, fila, 735, 240}));
+    v.push_back(Etiqueta("Label3", k, "kN/m2", {870, fila, 435, 240}));
+    v.push_back(Resultado("Text2", k, "xs_" + sl + sn + "t", {1320, fila, 855, 240}));
+    v.push_back(Etiqueta("Label4", k, "R" + sl, {2400, fila, 315, 240}));
+    v.push_back(Resultado("Text3", k, "R" + sl + sn + "t", {2760, fila, 855, 240}));
+    v.push_back(Etiqueta("Label5", k, "T" + sl, {3960, fila, 315, 240}));
+    v.push_back(Resultado("Text4", k, "T" + sl + sn + "t", {4320, fila, 855, 240}));
+    v.push_back(Etiqueta("Label6", k, "A" + sl, {5640, fila, 315, 240}));
+    v.push_back(Resultado("Text5", k, "AT" + sl + sn + "t", {6000, fila, 735, 240}));
+    v.push_back(Etiqueta("Label7", k, "cm2", {6780, fila, 435, 240}));
+  }
+}
+
+CDefVentana CreaResul() {
+  CDefVentana w;
+  w.nombre = "frmResul";
+  w.titulo = "Resultantes";
+  w.ancho = 7620;
+  w.alto = 3552;
+  auto& v = w.controles;
+
+  v.push_back(Etiqueta("Label8", std::nullopt, "kilo newtons", {2400, 120, 2775, 240}));
+  const int arribas[3] = {360, 1320, 2400};
+  for (int n = 1; n <= 3; ++n) AnyadeHipotesisResul(v, n, arribas[n - 1]);
+
+  CDefControl acepta = Boton("Command1", std::nullopt, "Aceptar", {120, 3120, 1095, 315});
+  acepta.porDefecto = true;
+  v.push_back(acepta);
+  v.push_back(Etiqueta("Label9", std::nullopt, "0.18 % del area =", {1320, 3120, 1395, 240}));
+  v.push_back(Resultado("Text6", std::nullopt, "area18", {2760, 3120, 855, 240}));
+  v.push_back(Etiqueta("Label10", std::nullopt, "Area maxima", {3720, 3120, 1095, 240}));
+  CDefControl maxima = Resultado("Text7", std::nullopt, "armaInfe", {4920, 3120, 855, 240});
+  maxima.texto = "0";
+  v.push_back(maxima);
+  v.push_back(Etiqueta("Label11", std::nullopt, "cm2", {5820, 3120, 435, 240}));
+  return w;
+}
+
+}  // namespace
+
+const CDefVentana& VentanaZapata() {
+  static const CDefVentana ventana = CreaZapata();
+  return ventana;
+}
+
+const CDefVentana& VentanaCargas() {
+  static const CDefVentana ventana = CreaCargas();
+  return ventana;
+}
+
+const CDefVentana& VentanaResul() {
+  static const CDefVentana ventana = CreaResul();
+  return ventana;
+}
+
+}  // namespace talvero
