@@ -1,0 +1,88 @@
+// The form sheet: a data sheet whose values are the tagged controls of one window.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sheets/IHojaDat.h"
+
+namespace talvero {
+
+class IFormulario;
+
+// Finds controls by tag without regard to case (reads take the first, writes the last); the window
+// is not owned unless the sheet was told to unload it on release.
+class CHojaFrm : public IHojaDat {
+ public:
+  CHojaFrm() = default;
+  ~CHojaFrm() override;
+  CHojaFrm(const CHojaFrm&) = delete;
+  CHojaFrm& operator=(const CHojaFrm&) = delete;
+
+  // Binds the sheet to `formActi` and returns the tag check; a non-empty `preTag` rewrites every
+  // non-empty tag of the window to preTag + "." + tag (once per window: it stays changed).
+  bool Ini(IFormulario& formActi, bool UnloadAlSalir, const std::string& preTag,
+           const std::optional<std::string>& subRefObjeto = std::nullopt);
+
+  std::string GetSubRefObjeto() const override { return subRefObjeto_; }
+  void SetUsaNombre(bool usaN) override { usaNombre_ = usaN; }
+  void SetNombreObj(const std::string& nombreObj) override;
+  void SetObjetoIni(const std::string& nombreObj, bool esResultado,
+                    const std::optional<std::string>& descripcion = std::nullopt) override;
+  void SetObjetoFin() override {}
+  void LetIncrementa(const std::string& nombreVar, float fIncre) override;
+  void LetIncrePorcen(const std::string& nombreVar, float fPorcen) override;
+  void SetVariable(const std::string& nombreVar, const CValor& vaux,
+                   const std::optional<std::string>& descripcion = std::nullopt) override;
+  CValor GetCeldaDeHoja(const std::string& nombreVar, int colpos, int filpos,
+                        const std::string& hojaName) override;
+  bool GetVarBoolean(const std::string& nombreVar) override;
+  float GetVarFloat(const std::string& nombreVar, bool alertaSiCero) override;
+  CValor GetVariableDeHoja(const std::string& nombreVar, bool alertaSiVacio) override;
+  // Rebinds to `frm` when its name is "frm" + nombre (without regard to case) and its tags pass.
+  bool SeleccionaHoja(const std::string& nombre, IFormulario* frm = nullptr) override;
+  void MuestraHojaActiva(const std::optional<std::string>& nombre = std::nullopt) override;
+  CValor GetValorCelda(int col, int fil) override;
+  void PoneTablaEnHoja(const std::string& refIni, const std::string& refFin, std::int32_t numCampos,
+                       const CMatriz& matizDatos,
+                       std::optional<std::int32_t> saltoH = std::nullopt) override;
+  bool LlenaTablaNoRefSingle(std::int32_t colIni, std::int32_t filIni, std::int32_t colFin,
+                             std::int32_t filFin, std::int32_t numCampos,
+                             const std::string& hojaName, CMatriz& matizDatos,
+                             std::int32_t saltoH, bool puedeSerVacia) override;
+  std::int32_t LlenaDeTablaSingle(const std::string& refIni, const std::string& refFin,
+                                  std::int32_t numCampos, CMatriz& matizDatos,
+                                  std::optional<std::int32_t> saltoH = std::nullopt,
+                                  std::optional<bool> puedeSerVacia = std::nullopt) override;
+  CValor GetRango(const std::string& refIni, const std::string& refFin, std::int32_t colposIni,
+                  std::int32_t colposFinAux, std::int32_t filposIni, std::int32_t filposFin,
+                  const std::string& hojaName) override;
+  CValor CompruebaCeldaNumerica(std::int32_t col, std::int32_t fil, bool puedeSerVacia) override;
+  std::string GetDirHoja() const override;
+  std::string GetNombreHoja() const override;
+  void LetFormatoVariable(const std::string& saux) override { formatoVariable_ = saux; }
+  void BorraHoja(const std::optional<std::string>& hojaName = std::nullopt) override;
+  void LetValcelda(std::int32_t col, std::int32_t fil, const CValor& varAux) override;
+  bool LetMatriz1D(const std::string& nombreHoja, std::int32_t colIni, std::int32_t filIni,
+                   const std::vector<float>& matriz, bool poneIndice) override;
+  void LetSumaColumnas(const std::string& nombreHoja, std::int32_t colIni, std::int32_t filIni,
+                       std::int32_t numColAnte, std::int32_t NumP) override;
+
+ private:
+  std::string Cualifica(const std::string& nombreVar) const;
+  IFormulario& Formulario() const;
+  bool CompruebaTags() const;
+  std::optional<int> BuscaControl(const std::string& nombre) const;  // last match, for writes
+
+  IFormulario* formulario_ = nullptr;
+  std::string formatoVariable_;
+  std::string nombreObj_;
+  bool usaNombre_ = false;
+  std::string subRefObjeto_;
+  bool unloadAlSalir_ = false;
+  bool esResultado_ = false;
+};
+
+}  // namespace talvero

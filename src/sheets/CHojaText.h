@@ -1,0 +1,98 @@
+// The text sheet: writes the element-and-attribute report and reads values from an XML document.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sheets/IHojaDat.h"
+
+namespace pugi {
+class xml_document;
+struct xml_node_struct;
+}  // namespace pugi
+
+namespace talvero {
+
+// The stack of open objects gives both the report's indentation and the element path for reading.
+class CHojaText : public IHojaDat {
+ public:
+  CHojaText();
+  ~CHojaText() override;
+  CHojaText(const CHojaText&) = delete;
+  CHojaText& operator=(const CHojaText&) = delete;
+
+  // Starts a report; a non-empty heading replaces any earlier text by the heading comment line.
+  void IniEscritura(const std::string& sCabecera);
+  // Loads the XML file; on a parse error shows its details and returns false.
+  bool IniLectura(const std::string& fileName);
+  // As IniLectura, from a text already in memory (the URL of the message is empty).
+  bool IniLecturaDeTexto(const std::string& xml);
+  // The report (lines end in CR LF); `vacia` empties it afterwards.
+  std::string GetTexto(bool vacia);
+
+  std::string GetSubRefObjeto() const override { return ""; }
+  void SetUsaNombre(bool usaN) override { usaNombre_ = usaN; }
+  void SetNombreObj(const std::string& nombreObj) override;
+  void SetObjetoIni(const std::string& nombreObj, bool esResultado,
+                    const std::optional<std::string>& descripcion = std::nullopt) override;
+  void SetObjetoFin() override;
+  void LetIncrementa(const std::string& nombreVar, float fIncre) override;
+  void LetIncrePorcen(const std::string& nombreVar, float fPorcen) override;
+  void SetVariable(const std::string& nombreVar, const CValor& vaux,
+                   const std::optional<std::string>& descripcion = std::nullopt) override;
+  CValor GetCeldaDeHoja(const std::string& nombreVar, int colpos, int filpos,
+                        const std::string& hojaName) override;
+  bool GetVarBoolean(const std::string& nombreVar) override;
+  float GetVarFloat(const std::string& nombreVar, bool alertaSiCero) override;
+  CValor GetVariableDeHoja(const std::string& nombreVar, bool alertaSiVacio) override;
+  // Writes a section heading; returns false.
+  bool SeleccionaHoja(const std::string& nombre, IFormulario* frm = nullptr) override;
+  void MuestraHojaActiva(const std::optional<std::string>& nombre = std::nullopt) override;
+  CValor GetValorCelda(int col, int fil) override;
+  void PoneTablaEnHoja(const std::string& refIni, const std::string& refFin, std::int32_t numCampos,
+                       const CMatriz& matizDatos,
+                       std::optional<std::int32_t> saltoH = std::nullopt) override;
+  bool LlenaTablaNoRefSingle(std::int32_t colIni, std::int32_t filIni, std::int32_t colFin,
+                             std::int32_t filFin, std::int32_t numCampos,
+                             const std::string& hojaName, CMatriz& matizDatos,
+                             std::int32_t saltoH, bool puedeSerVacia) override;
+  std::int32_t LlenaDeTablaSingle(const std::string& refIni, const std::string& refFin,
+                                  std::int32_t numCampos, CMatriz& matizDatos,
+                                  std::optional<std::int32_t> saltoH = std::nullopt,
+                                  std::optional<bool> puedeSerVacia = std::nullopt) override;
+  CValor GetRango(const std::string& refIni, const std::string& refFin, std::int32_t colposIni,
+                  std::int32_t colposFinAux, std::int32_t filposIni, std::int32_t filposFin,
+                  const std::string& hojaName) override;
+  CValor CompruebaCeldaNumerica(std::int32_t col, std::int32_t fil, bool puedeSerVacia) override;
+  std::string GetDirHoja() const override;
+  std::string GetNombreHoja() const override;
+  void LetFormatoVariable(const std::string& saux) override { formatoVariable_ = saux; }
+  void BorraHoja(const std::optional<std::string>& hojaName = std::nullopt) override;
+  void LetValcelda(std::int32_t col, std::int32_t fil, const CValor& varAux) override;
+  bool LetMatriz1D(const std::string& nombreHoja, std::int32_t colIni, std::int32_t filIni,
+                   const std::vector<float>& matriz, bool poneIndice) override;
+  void LetSumaColumnas(const std::string& nombreHoja, std::int32_t colIni, std::int32_t filIni,
+                       std::int32_t numColAnte, std::int32_t NumP) override;
+
+ private:
+  bool Carga(const std::string& contenido, const std::string& url);
+  void PosicionaNodo();
+  std::optional<std::string> LeeAtributo(const std::string& nombreVar);
+
+  std::string formatoVariable_;
+  bool posicionado_ = false;
+  std::vector<std::string> pila_;
+  std::string sangria_;
+  std::string texto_;
+  std::string descripciones_;
+  bool usaNombre_ = false;
+  bool esResultado_ = false;
+  std::unique_ptr<pugi::xml_document> documento_;
+  pugi::xml_node_struct* nodo_ = nullptr;  // current element; null when the path is not in the document
+  bool etiquetaAbierta_ = false;
+};
+
+}  // namespace talvero

@@ -1,0 +1,45 @@
+// The abstract window a form sheet works over: named controls in a fixed order, found by tag.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvero {
+
+// A window; controls are addressed by their position 0..NumControles()-1 in the window's order.
+// A control's value is its default property: a text box's text, a label's caption, an option
+// button's or check box's state ("True"/"False"), a scroll bar's value.
+class IFormulario {
+ public:
+  virtual ~IFormulario() = default;
+
+  virtual std::string GetNombre() const = 0;  // "frmZapata"
+  virtual std::string GetTitulo() const = 0;
+  virtual void LetTitulo(const std::string& titulo) = 0;
+
+  virtual int NumControles() const = 0;
+  virtual std::string GetNombreControl(int pos) const = 0;
+  virtual std::string GetTag(int pos) const = 0;
+  virtual void LetTag(int pos, const std::string& tag) = 0;
+  virtual std::optional<int> GetIndice(int pos) const = 0;
+  virtual bool GetHabilitado(int pos) const = 0;
+  virtual void LetHabilitado(int pos, bool habilitado) = 0;
+  virtual std::string GetValor(int pos) const = 0;
+  virtual void LetValor(int pos, const std::string& valor) = 0;
+  virtual std::string GetToolTip(int pos) const = 0;
+  virtual void LetToolTip(int pos, const std::string& texto) = 0;
+
+  // Shows the window modally; returns when it is hidden or unloaded.
+  virtual void MuestraModal() = 0;
+  // Hides the window, keeping its state.
+  virtual void Oculta() = 0;
+  // Closes the window; its controls go back to their design state.
+  virtual void Descarga() = 0;
+};
+
+// Position of the control named `nombre` (exact) with control-array index `indice`, or none.
+std::optional<int> PosicionControl(const IFormulario& frm, std::string_view nombre,
+                                   std::optional<int> indice = std::nullopt);
+
+}  // namespace talvero
