@@ -35,6 +35,9 @@ struct CDefControl {
   bool multilinea = false;            // multi-line text box with vertical scroll bar
   bool seleccionado = false;          // option button or check box state
   int minimo = 0, maximo = 0;         // scroll bar range
+  std::optional<bool> borde;          // none: the kind's usual border (text boxes yes, labels no)
+  bool centrado = false;              // centred text or caption
+  float tamanyoLetra = 0.0f;          // font size in points, 0 = the window's font
 };
 
 }  // namespace talvero
