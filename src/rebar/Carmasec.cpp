@@ -124,7 +124,7 @@ void Carmasec::DibujaSeccion(ICuadro& cuadro, std::int32_t tipoOrienta, float /*
   color = 0;
   constexpr double kGrado = 3.14159265358979323846 / 180.0;
   for (const CRedondo& r : redondos_) {
-    // Circumradius of a whole diameter keeps thin bars visible in the views.
+    // Circumradius equals the diameter, not the radius: the drawn prism is deliberately larger.
     const float radio = Diametro(r);
     CMatriz hexagono = CMatriz::Puntos(7);
     for (std::int32_t v = 1; v <= 6; ++v) {
