@@ -132,8 +132,9 @@ void CVector::CreaPtosCircunf(std::int32_t numLados, float anguIni, CMatriz& pto
     double r = modulo_;
     if (!circulo) {
       const double c = std::cos(theta), s = std::sin(theta);
+      // Polar radius of the ellipse with semi-axis modulo along x and modulo2 along y.
       r = static_cast<float>(static_cast<double>(modulo_) * modulo2 /
-                             std::sqrt(Cuadrado(modulo_) * c * c + Cuadrado(modulo2) * s * s));
+                             std::sqrt(Cuadrado(modulo2) * c * c + Cuadrado(modulo_) * s * s));
     }
     pto2d(i, 1) = static_cast<float>(x1_ + r * std::cos(theta));
     pto2d(i, 2) = static_cast<float>(y1_ + r * std::sin(theta));
