@@ -1,0 +1,268 @@
+// Form sheet over an abstract window.
+#include "sheets/CHojaFrm.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+
+#include "sheets/IFormulario.h"
+#include "sheets/Mensajes.h"
+#include "sheets/Numeros.h"
+#include "sheets/Texto.h"
+#include "sheets/Verifica.h"
+
+namespace talvero {
+namespace {
+
+// A text that is a number as a whole (blanks around allowed), as the format pattern accepts it.
+std::optional<double> TextoNumerico(const std::string& s) {
+  const auto ini = s.find_first_not_of(' ');
+  if (ini == std::string::npos) return std::nullopt;
+  const auto fin = s.find_last_not_of(' ');
+  const std::string t = s.substr(ini, fin - ini + 1);
+  char* resto = nullptr;
+  errno = 0;
+  const double v = std::strtod(t.c_str(), &resto);
+  if (resto != t.c_str() + t.size() || errno == ERANGE) return std::nullopt;
+  if (t.find_first_of("xXnNiI") != std::string::npos) return std::nullopt;  // no hex, nan, inf
+  return v;
+}
+
+std::string ConFormato(const std::string& patron, double valor) {
+  if (patron == "#.00") return FormatoDosDecimales(valor);
+  if (patron == "#") return FormatoEntero(valor);
+  return TextoGeneral(valor);
+}
+
+// The text written for `vaux` under the pattern `patron` (empty: unchanged).
+std::string TextoConFormato(const std::string& patron, const CValor& vaux) {
+  if (patron.empty()) return vaux.ComoTexto();
+  switch (vaux.GetTipo()) {
+    case CValor::Tipo::Single: return AplicaFormato(patron, vaux.ComoFloat());
+    case CValor::Tipo::Double:
+    case CValor::Tipo::Entero: return ConFormato(patron, vaux.ComoDouble());
+    case CValor::Tipo::Texto:
+      if (auto v = TextoNumerico(vaux.ComoTexto())) return ConFormato(patron, *v);
+      return vaux.ComoTexto();
+    default: return vaux.ComoTexto();
+  }
+}
+
+}  // namespace
+
+CHojaFrm::~CHojaFrm() {
+  if (unloadAlSalir_ && formulario_ != nullptr) formulario_->Descarga();
+}
+
+bool CHojaFrm::Ini(IFormulario& formActi, bool UnloadAlSalir, const std::string& preTag,
+                   const std::optional<std::string>& subRefObjeto) {
+  formulario_ = &formActi;
+  unloadAlSalir_ = UnloadAlSalir;
+  const bool valido = CompruebaTags();
+  if (!preTag.empty()) {
+    for (int i = 0; i < formActi.NumControles(); ++i) {
+      const std::string tag = formActi.GetTag(i);
+      if (!tag.empty()) formActi.LetTag(i, preTag + "." + tag);
+    }
+  }
+  esResultado_ = false;
+  if (subRefObjeto) subRefObjeto_ = *subRefObjeto;
+  return valido;
+}
+
+IFormulario& CHojaFrm::Formulario() const {
+  VERIFICA(formulario_ != nullptr, "hoja de formulario sin iniciar");
+  return *formulario_;
+}
+
+bool CHojaFrm::CompruebaTags() const {
+  const IFormulario& frm = Formulario();
+  const int n = frm.NumControles();
+  for (int i = 0; i < n; ++i) {
+    const std::string tag = frm.GetTag(i);
+    if (tag.empty()) continue;
+    int coincidencias = 0;
+    for (int j = 0; j < n; ++j) {
+      if (!IgualesSinCaso(frm.GetTag(j), tag)) continue;
+      if (++coincidencias > 1 && !frm.GetIndice(j).has_value()) {
+        Mensaje(Icono::Error, "Formulario no válido, hay 2 tags iguales (" + tag + ")");
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+std::string CHojaFrm::Cualifica(const std::string& nombreVar) const {
+  return usaNombre_ ? nombreObj_ + "." + nombreVar : nombreVar;
+}
+
+std::optional<int> CHojaFrm::BuscaControl(const std::string& nombre) const {
+  const IFormulario& frm = Formulario();
+  for (int i = frm.NumControles() - 1; i >= 0; --i)
+    if (IgualesSinCaso(frm.GetTag(i), nombre)) return i;
+  return std::nullopt;
+}
+
+void CHojaFrm::SetObjetoIni(const std::string& nombreObj, bool esResultado,
+                            const std::optional<std::string>&) {
+  nombreObj_ = nombreObj;
+  esResultado_ = esResultado;
+}
+
+CValor CHojaFrm::GetVariableDeHoja(const std::string& nombreVar, bool alertaSiVacio) {
+  const IFormulario& frm = Formulario();
+  const std::string nombre = Cualifica(nombreVar);
+  for (int i = 0; i < frm.NumControles(); ++i) {
+    if (!IgualesSinCaso(frm.GetTag(i), nombre)) continue;
+    if (!frm.GetHabilitado(i))
+      Mensaje(Icono::Error, "Error grave: se toma un valor de un control desactivado." + nombre);
+    std::string valor = frm.GetValor(i);
+    if (alertaSiVacio && valor.empty())
+      Mensaje(Icono::Error, "Error : vacio no esperado en la referencia " + nombre);
+    return CValor(std::move(valor));
+  }
+  Mensaje(Icono::Error, "Error grave: no se encuentra la referencia " + nombre);
+  return CValor(std::string());
+}
+
+float CHojaFrm::GetVarFloat(const std::string& nombreVar, bool alertaSiCero) {
+  const CValor valor = GetVariableDeHoja(nombreVar, alertaSiCero);
+  const std::optional<float> numero = LeeNumeroSingle(valor.ComoTexto());
+  if (!numero)
+    Mensaje(Icono::Error, "Error : valor fuera de rango en la referencia " + Cualifica(nombreVar));
+  const float resultado = numero.value_or(0.0f);
+  if (alertaSiCero && resultado == 0.0f)
+    Mensaje(Icono::Error, "Error : valor 0. no esperado en la referencia " + Cualifica(nombreVar));
+  return resultado;
+}
+
+bool CHojaFrm::GetVarBoolean(const std::string& nombreVar) {
+  return GetVarFloat(nombreVar, false) != 0.0f;
+}
+
+void CHojaFrm::SetVariable(const std::string& nombreVar, const CValor& vaux,
+                           const std::optional<std::string>& descripcion) {
+  if (nombreVar.empty()) return;  // nothing to write, and no control to take the tool tip
+  // A reference the window does not bear is ignored: callers write only the tags it has.
+  const std::optional<int> pos = BuscaControl(Cualifica(nombreVar));
+  if (!pos) return;
+  IFormulario& frm = Formulario();
+  frm.LetValor(*pos, TextoConFormato(formatoVariable_, vaux));
+  if (descripcion && !descripcion->empty()) frm.LetToolTip(*pos, *descripcion);
+}
+
+void CHojaFrm::LetIncrementa(const std::string& nombreVar, float fIncre) {
+  const float suma = GetVarFloat(nombreVar, false) + fIncre;
+  SetVariable(nombreVar, CValor(suma));
+}
+
+void CHojaFrm::LetIncrePorcen(const std::string& nombreVar, float fPorcen) {
+  const double factor = 1.0 + static_cast<double>(fPorcen) / 100.0;
+  const float nuevo = static_cast<float>(factor * static_cast<double>(GetVarFloat(nombreVar, false)));
+  SetVariable(nombreVar, CValor(nuevo));
+}
+
+bool CHojaFrm::SeleccionaHoja(const std::string& nombre, IFormulario* frm) {
+  bool valido = false;
+  if (frm != nullptr && IgualesSinCaso(frm->GetNombre(), "frm" + nombre)) {
+    formulario_ = frm;
+    valido = CompruebaTags();
+  }
+  if (!valido) Mensaje(Icono::Error, "Error grave: hoja no valida :frm" + nombre);
+  return valido;
+}
+
+void CHojaFrm::MuestraHojaActiva(const std::optional<std::string>& nombre) {
+  if (nombre) NO_SOPORTADO("CHojaFrm::MuestraHojaActiva con nombre");
+  Formulario().MuestraModal();
+}
+
+std::string CHojaFrm::GetNombreHoja() const { return Formulario().GetNombre(); }
+
+void CHojaFrm::PoneTablaEnHoja(const std::string& refIni, const std::string&, std::int32_t numCampos,
+                               const CMatriz& matizDatos, std::optional<std::int32_t>) {
+  VERIFICA(numCampos > 0, "tabla sin campos");
+  IFormulario& frm = Formulario();
+  std::optional<int> menor;
+  for (int i = 0; i < frm.NumControles(); ++i) {
+    const std::optional<int> indice = frm.GetIndice(i);
+    if (indice && IgualesSinCaso(frm.GetTag(i), refIni) && (!menor || *indice < *menor))
+      menor = indice;
+  }
+  if (!menor) return;
+  for (int i = 0; i < frm.NumControles(); ++i) {
+    const std::optional<int> indice = frm.GetIndice(i);
+    if (!indice || !IgualesSinCaso(frm.GetTag(i), refIni)) continue;
+    const int d = *indice - *menor;
+    const int fila = d / numCampos + 1, campo = d % numCampos;
+    // Controls beyond the table's cells keep their text.
+    if (campo < matizDatos.Ini1() || campo > matizDatos.Fin1() || fila < matizDatos.Ini2() ||
+        fila > matizDatos.Fin2())
+      continue;
+    frm.LetValor(i, TextoGeneral(matizDatos(campo, fila)));
+  }
+}
+
+std::int32_t CHojaFrm::LlenaDeTablaSingle(const std::string& refIni, const std::string&,
+                                          std::int32_t numCampos, CMatriz& matizDatos,
+                                          std::optional<std::int32_t>, std::optional<bool>) {
+  VERIFICA(numCampos > 0, "tabla sin campos");
+  const IFormulario& frm = Formulario();
+  std::map<int, float> valores;
+  for (int i = 0; i < frm.NumControles(); ++i) {
+    const std::optional<int> indice = frm.GetIndice(i);
+    if (!indice || !IgualesSinCaso(frm.GetTag(i), refIni)) continue;
+    const std::optional<float> numero = LeeNumeroSingle(frm.GetValor(i));
+    if (!numero) Mensaje(Icono::Error, "Error : valor fuera de rango en la referencia " + refIni);
+    valores.emplace(*indice, numero.value_or(0.0f));
+  }
+  int filas = 0;
+  if (!valores.empty()) {
+    const int menor = valores.begin()->first, cuenta = valores.rbegin()->first - menor + 1;
+    VERIFICA(cuenta % numCampos == 0, "tabla del formulario con una fila incompleta");
+    filas = cuenta / numCampos;
+    matizDatos.Redimensiona(0, numCampos - 1, 1, filas);
+    for (int fila = 1; fila <= filas; ++fila)
+      for (int campo = 0; campo < numCampos; ++campo) {
+        const auto it = valores.find(menor + (fila - 1) * numCampos + campo);
+        matizDatos(campo, fila) = it == valores.end() ? 0.0f : it->second;
+      }
+  } else {
+    matizDatos.Redimensiona(0, numCampos - 1, 1, 0);
+  }
+  return 0;
+}
+
+void CHojaFrm::SetNombreObj(const std::string&) { NO_SOPORTADO("CHojaFrm::SetNombreObj"); }
+CValor CHojaFrm::GetCeldaDeHoja(const std::string&, int, int, const std::string&) {
+  NO_SOPORTADO("CHojaFrm::GetCeldaDeHoja");
+}
+CValor CHojaFrm::GetValorCelda(int, int) { NO_SOPORTADO("CHojaFrm::GetValorCelda"); }
+bool CHojaFrm::LlenaTablaNoRefSingle(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                                     std::int32_t, const std::string&, CMatriz&, std::int32_t, bool) {
+  NO_SOPORTADO("CHojaFrm::LlenaTablaNoRefSingle");
+}
+CValor CHojaFrm::GetRango(const std::string&, const std::string&, std::int32_t, std::int32_t,
+                          std::int32_t, std::int32_t, const std::string&) {
+  NO_SOPORTADO("CHojaFrm::GetRango");
+}
+CValor CHojaFrm::CompruebaCeldaNumerica(std::int32_t, std::int32_t, bool) {
+  NO_SOPORTADO("CHojaFrm::CompruebaCeldaNumerica");
+}
+std::string CHojaFrm::GetDirHoja() const { NO_SOPORTADO("CHojaFrm::GetDirHoja"); }
+void CHojaFrm::BorraHoja(const std::optional<std::string>&) { NO_SOPORTADO("CHojaFrm::BorraHoja"); }
+void CHojaFrm::LetValcelda(std::int32_t, std::int32_t, const CValor&) {
+  NO_SOPORTADO("CHojaFrm::LetValcelda");
+}
+bool CHojaFrm::LetMatriz1D(const std::string&, std::int32_t, std::int32_t, const std::vector<float>&,
+                           bool) {
+  NO_SOPORTADO("CHojaFrm::LetMatriz1D");
+}
+void CHojaFrm::LetSumaColumnas(const std::string&, std::int32_t, std::int32_t, std::int32_t,
+                               std::int32_t) {
+  NO_SOPORTADO("CHojaFrm::LetSumaColumnas");
+}
+
+}  // namespace talvero

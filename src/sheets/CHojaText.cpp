@@ -1,0 +1,240 @@
+// Text sheet: report writer and XML reader.
+#include "sheets/CHojaText.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "sheets/Mensajes.h"
+#include "sheets/Numeros.h"
+#include "sheets/Verifica.h"
+
+namespace talvero {
+namespace {
+
+constexpr const char* kSalto = "\r\n";
+constexpr const char* kSangriaNivel = "   ";
+
+std::string NombreBase(const char* nombre) {
+  const std::string s = nombre;
+  const auto dosPuntos = s.find(':');
+  return dosPuntos == std::string::npos ? s : s.substr(dosPuntos + 1);
+}
+
+std::string UrlDeFichero(const std::string& fileName) {
+  std::error_code ec;
+  const std::filesystem::path absoluta = std::filesystem::absolute(fileName, ec);
+  std::string ruta = (ec ? std::filesystem::path(fileName) : absoluta).generic_string();
+  if (!ruta.empty() && ruta.front() != '/') ruta.insert(0, "/");
+  return "file://" + ruta;
+}
+
+}  // namespace
+
+CHojaText::CHojaText() = default;
+CHojaText::~CHojaText() = default;
+
+void CHojaText::IniEscritura(const std::string& sCabecera) {
+  sangria_.clear();
+  esResultado_ = false;
+  etiquetaAbierta_ = false;
+  if (!sCabecera.empty()) texto_ = "<!-- " + sCabecera + "-->" + kSalto;
+}
+
+bool CHojaText::IniLectura(const std::string& fileName) {
+  std::ifstream fichero(fileName, std::ios::binary);
+  const std::string url = UrlDeFichero(fileName);
+  if (!fichero) {
+    pugi::xml_parse_result fallo;
+    fallo.status = pugi::status_file_not_found;
+    Mensaje(Icono::Error, std::string("Parser Error: ") + fallo.description() + "\rLinea: 0" +
+                              "\rPos. linea: 0\rURL: " + url + "\rPos. fichero : 0");
+    documento_.reset();
+    return false;
+  }
+  const std::string contenido{std::istreambuf_iterator<char>(fichero), std::istreambuf_iterator<char>()};
+  return Carga(contenido, url);
+}
+
+bool CHojaText::IniLecturaDeTexto(const std::string& xml) { return Carga(xml, ""); }
+
+bool CHojaText::Carga(const std::string& contenido, const std::string& url) {
+  documento_ = std::make_unique<pugi::xml_document>();
+  posicionado_ = false;
+  const pugi::xml_parse_result r = documento_->load_buffer(contenido.data(), contenido.size());
+  if (r) return true;
+  // Line and position in the line (both from 1) of the byte where the parser stopped.
+  const std::size_t pos = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(r.offset, 0)),
+                                   contenido.size());
+  long linea = 1;
+  std::size_t inicioLinea = 0;
+  for (std::size_t i = 0; i < pos; ++i)
+    if (contenido[i] == '\n') ++linea, inicioLinea = i + 1;
+  const std::size_t posLinea = pos - inicioLinea + 1;
+  Mensaje(Icono::Error, std::string("Parser Error: ") + r.description() + "\rLinea: " +
+                            std::to_string(linea) + "\rPos. linea: " + std::to_string(posLinea) +
+                            "\rURL: " + url + "\rPos. fichero : " + std::to_string(pos));
+  documento_.reset();
+  return false;
+}
+
+std::string CHojaText::GetTexto(bool vacia) {
+  std::string resultado = texto_;
+  if (vacia) texto_.clear();
+  return resultado;
+}
+
+void CHojaText::SetObjetoIni(const std::string& nombreObj, bool esResultado,
+                             const std::optional<std::string>&) {
+  VERIFICA(!nombreObj.empty(), "objeto sin nombre en la hoja de texto");
+  posicionado_ = false;
+  if (etiquetaAbierta_) texto_ += std::string(">") + kSalto;
+  texto_ += kSalto;
+  const std::string elemento = esResultado ? "resultado-" + nombreObj : nombreObj;
+  if (!pila_.empty()) sangria_ += kSangriaNivel;
+  pila_.push_back(elemento);
+  esResultado_ = esResultado;
+  texto_ += sangria_ + "<" + elemento + " ";
+  etiquetaAbierta_ = true;
+}
+
+void CHojaText::SetObjetoFin() {
+  VERIFICA(!pila_.empty(), "cierre de objeto sin objeto abierto");
+  const std::string sangriaObjeto = sangria_;
+  const std::string elemento = pila_.back();
+  pila_.pop_back();
+  if (pila_.empty()) sangria_.clear();
+  else sangria_.resize(sangria_.size() - 3);
+  posicionado_ = false;
+  if (etiquetaAbierta_) {
+    texto_ += std::string(">") + kSalto + descripciones_ + kSalto;
+    descripciones_.clear();
+    etiquetaAbierta_ = false;
+  }
+  texto_ += sangriaObjeto + "</" + elemento + "> " + kSalto;
+  if (elemento != "celda") texto_ += kSalto;
+}
+
+void CHojaText::SetVariable(const std::string& nombreVar, const CValor& vaux,
+                            const std::optional<std::string>& descripcion) {
+  VERIFICA(!nombreVar.empty(), "referencia vacía en la hoja de texto");
+  const std::string valor = vaux.ComoTexto();
+  if (descripcion && !descripcion->empty()) descripciones_ += *descripcion + " = " + valor;
+  texto_ += kSalto + sangria_ + nombreVar + "= \"" + valor + "\"";
+}
+
+void CHojaText::PoneTablaEnHoja(const std::string& refIni, const std::string&, std::int32_t,
+                                const CMatriz& matizDatos, std::optional<std::int32_t>) {
+  SetObjetoIni(refIni, esResultado_);
+  for (int fila = matizDatos.Ini2(); fila <= matizDatos.Fin2(); ++fila) {
+    for (int campo = matizDatos.Ini1(); campo <= matizDatos.Fin1(); ++campo)
+      texto_ += sangria_ + "celda_" + std::to_string(fila) + "_" + std::to_string(campo) + "=\"" +
+                TextoGeneral(matizDatos(campo, fila)) + "\"  ";
+    texto_ += kSalto;
+  }
+  SetObjetoFin();
+}
+
+bool CHojaText::SeleccionaHoja(const std::string& nombre, IFormulario*) {
+  texto_ += std::string(kSalto) + kSalto + "    " + nombre + ":" + kSalto +
+            "----------------------------------";
+  return false;
+}
+
+void CHojaText::PosicionaNodo() {
+  posicionado_ = true;
+  nodo_ = nullptr;
+  if (!documento_) return;
+  pugi::xml_node nodo = documento_->document_element();
+  for (const std::string& nombre : pila_) {
+    nodo = nodo.child(nombre.c_str());
+    if (!nodo) return;  // the document lacks this path: every value under it is missing
+  }
+  nodo_ = nodo.internal_object();
+}
+
+std::optional<std::string> CHojaText::LeeAtributo(const std::string& nombreVar) {
+  VERIFICA(!nombreVar.empty(), "referencia vacía en la hoja de texto");
+  if (!posicionado_) PosicionaNodo();
+  for (pugi::xml_attribute a : pugi::xml_node(nodo_).attributes())
+    if (NombreBase(a.name()) == nombreVar) return std::string(a.value());
+  Mensaje(Icono::Error, "Error grave: no se ha encontrado el parámetro " + nombreVar);
+  return std::nullopt;
+}
+
+CValor CHojaText::GetVariableDeHoja(const std::string& nombreVar, bool) {
+  std::optional<std::string> valor = LeeAtributo(nombreVar);
+  return valor ? CValor(std::move(*valor)) : CValor();
+}
+
+float CHojaText::GetVarFloat(const std::string& nombreVar, bool) {
+  const std::optional<std::string> valor = LeeAtributo(nombreVar);
+  if (!valor) return 0.0f;
+  const std::optional<float> numero = LeeNumeroSingle(*valor);
+  if (!numero) Mensaje(Icono::Error, "Error : valor fuera de rango en la referencia " + nombreVar);
+  return numero.value_or(0.0f);
+}
+
+std::int32_t CHojaText::LlenaDeTablaSingle(const std::string& refIni, const std::string&,
+                                           std::int32_t numCampos, CMatriz& matizDatos,
+                                           std::optional<std::int32_t>, std::optional<bool>) {
+  VERIFICA(numCampos > 0, "tabla sin campos");
+  SetObjetoIni(refIni, false);
+  PosicionaNodo();
+  const pugi::xml_node nodo(nodo_);
+  const auto atributos = nodo.attributes();
+  const long cuenta = std::distance(atributos.begin(), atributos.end());
+  const int filas = static_cast<int>(RedondeaPar(static_cast<double>(cuenta) / numCampos));
+  matizDatos.Redimensiona(0, numCampos - 1, 1, filas);
+  for (int fila = 1; fila <= filas; ++fila)
+    for (int campo = 0; campo < numCampos; ++campo)
+      matizDatos(campo, fila) =
+          GetVarFloat("celda_" + std::to_string(fila) + "_" + std::to_string(campo), false);
+  SetObjetoFin();
+  return 0;
+}
+
+void CHojaText::SetNombreObj(const std::string&) { NO_SOPORTADO("CHojaText::SetNombreObj"); }
+void CHojaText::LetIncrementa(const std::string&, float) { NO_SOPORTADO("CHojaText::LetIncrementa"); }
+void CHojaText::LetIncrePorcen(const std::string&, float) {
+  NO_SOPORTADO("CHojaText::LetIncrePorcen");
+}
+CValor CHojaText::GetCeldaDeHoja(const std::string&, int, int, const std::string&) {
+  NO_SOPORTADO("CHojaText::GetCeldaDeHoja");
+}
+bool CHojaText::GetVarBoolean(const std::string&) { NO_SOPORTADO("CHojaText::GetVarBoolean"); }
+void CHojaText::MuestraHojaActiva(const std::optional<std::string>&) {
+  NO_SOPORTADO("CHojaText::MuestraHojaActiva");
+}
+CValor CHojaText::GetValorCelda(int, int) { NO_SOPORTADO("CHojaText::GetValorCelda"); }
+bool CHojaText::LlenaTablaNoRefSingle(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                                      std::int32_t, const std::string&, CMatriz&, std::int32_t,
+                                      bool) {
+  NO_SOPORTADO("CHojaText::LlenaTablaNoRefSingle");
+}
+CValor CHojaText::GetRango(const std::string&, const std::string&, std::int32_t, std::int32_t,
+                           std::int32_t, std::int32_t, const std::string&) {
+  NO_SOPORTADO("CHojaText::GetRango");
+}
+CValor CHojaText::CompruebaCeldaNumerica(std::int32_t, std::int32_t, bool) {
+  NO_SOPORTADO("CHojaText::CompruebaCeldaNumerica");
+}
+std::string CHojaText::GetDirHoja() const { NO_SOPORTADO("CHojaText::GetDirHoja"); }
+std::string CHojaText::GetNombreHoja() const { NO_SOPORTADO("CHojaText::GetNombreHoja"); }
+void CHojaText::BorraHoja(const std::optional<std::string>&) { NO_SOPORTADO("CHojaText::BorraHoja"); }
+void CHojaText::LetValcelda(std::int32_t, std::int32_t, const CValor&) {
+  NO_SOPORTADO("CHojaText::LetValcelda");
+}
+bool CHojaText::LetMatriz1D(const std::string&, std::int32_t, std::int32_t, const std::vector<float>&,
+                            bool) {
+  NO_SOPORTADO("CHojaText::LetMatriz1D");
+}
+void CHojaText::LetSumaColumnas(const std::string&, std::int32_t, std::int32_t, std::int32_t,
+                                std::int32_t) {
+  NO_SOPORTADO("CHojaText::LetSumaColumnas");
+}
+
+}  // namespace talvero
