@@ -15,6 +15,7 @@ const char* NombreIcono(Icono icono) {
     case Icono::Error: return "error";
     case Icono::Aviso: return "aviso";
     case Icono::Info: return "info";
+    case Icono::Ninguno: return "mensaje";
   }
   return "error";
 }

@@ -6,7 +6,8 @@
 
 namespace talvero {
 
-enum class Icono { Error, Aviso, Info };
+// Ninguno: a plain box without an icon.
+enum class Icono { Error, Aviso, Info, Ninguno };
 
 // Shows messages to the user: modal boxes in the GUI, recorded lines in tests and the command line.
 class IReceptorMensajes {
@@ -46,7 +47,7 @@ class CRegistroMensajes : public IReceptorMensajes {
   IReceptorMensajes* anterior_;
 };
 
-// "error", "aviso" or "info".
+// "error", "aviso", "info" or "mensaje".
 const char* NombreIcono(Icono icono);
 
 }  // namespace talvero
