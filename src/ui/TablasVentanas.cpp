@@ -71,6 +71,13 @@ CDefControl Imagen(std::string nombre, Indice indice, CSitio s) {
 
 std::string Num(int n) { return std::to_string(n); }
 
+// A bar-line field of the main window: locked and borderless.
+CDefControl LineaArmado(int indice, std::string tag, int arriba) {
+  CDefControl c = Resultado("Text18", indice, std::move(tag), {4080, arriba, 2895, 240});
+  c.borde = false;
+  return c;
+}
+
 // One frame "Hipotesis n" of the soil-pressure results of the main window.
 void AnyadeHipotesisZapata(std::vector<CDefControl>& v, int n) {
   const int i = n - 1;
@@ -129,7 +136,7 @@ CDefVentana CreaZapata() {
                        {4080, 120, 1635, kAltoEtiqueta}));
   v.push_back(Caja("Text2", 1, "", "0", {5760, 120, 675, kAltoCaja}));
   v.push_back(Boton("Command3", 1, "Edit", {6480, 120, 495, kAltoCaja}));
-  v.push_back(Resultado("Text18", 1, "redoSupe", {4080, 480, 2895, 240}));
+  v.push_back(LineaArmado(1, "redoSupe", 480));
   v.push_back(Imagen("Picture1", 0, {4080, 720, 2895, 1215}));
   v.push_back(Imagen("Picture1", 1, {4080, 1920, 1455, 1455}));
   v.push_back(Imagen("Picture1", 2, {5520, 1920, 1455, 1455}));
@@ -137,7 +144,7 @@ CDefVentana CreaZapata() {
                        {4080, 3480, 1635, kAltoEtiqueta}));
   v.push_back(Caja("Text2", 0, "", "0", {5760, 3480, 675, kAltoCaja}));
   v.push_back(Boton("Command3", 0, "Edit", {6480, 3480, 495, kAltoCaja}));
-  v.push_back(Resultado("Text18", 0, "redoInfe", {4080, 3840, 2895, 240}));
+  v.push_back(LineaArmado(0, "redoInfe", 3840));
 
   v.push_back(Etiqueta("Label10", std::nullopt, "0.18 % ", {4080, 4200, 675, kAltoEtiqueta}));
   v.push_back(Caja("Text7", std::nullopt, "area18", "", {4800, 4200, 795, kAltoCaja}));
@@ -196,8 +203,11 @@ CDefVentana CreaCargas() {
 
   const char* cabezas[3] = {"N (ton)", "M (ton . m)", "V (ton)"};
   const int izqCabeza[3] = {960, 1800, 3000};
-  for (int k = 0; k < 3; ++k)
-    v.push_back(Etiqueta("Label1", k, cabezas[k], {izqCabeza[k], 120, 1095, kAltoEtiqueta}));
+  for (int k = 0; k < 3; ++k) {
+    CDefControl cabeza = Etiqueta("Label1", k, cabezas[k], {izqCabeza[k], 120, 1095, 300});
+    cabeza.tamanyoLetra = 9.6f;
+    v.push_back(cabeza);
+  }
   const char* prefijos[3] = {"P_", "MM_", "V_"};
   const int izqCaja[3] = {840, 1800, 2760};
   for (int j = 0; j < 3; ++j) {
@@ -257,7 +267,10 @@ CDefVentana CreaResul() {
   w.alto = 3552;
   auto& v = w.controles;
 
-  v.push_back(Etiqueta("Label8", std::nullopt, "kilo newtons", {2400, 120, 2775, 240}));
+  CDefControl kN = Etiqueta("Label8", std::nullopt, "kilo newtons", {2400, 120, 2775, 240});
+  kN.borde = true;
+  kN.centrado = true;
+  v.push_back(kN);
   const int arribas[3] = {360, 1320, 2400};
   for (int n = 1; n <= 3; ++n) AnyadeHipotesisResul(v, n, arribas[n - 1]);
 
