@@ -70,7 +70,8 @@ class CSeccEstruc : public ICSeccG {
   // Value of extra datum k at index k - 1, 0 when the section has no datum k.
   void GetDatosExtra(CDatosExtra& datos) const;
 
-  // Draws the section alone in the YZ view, framed on its own extents.
+  // Draws the section alone in the YZ view, framed on its own outline; objFinal, posi3D and
+  // tipoOrienta are not used.
   void DibujaSoloSeccion(ICuadro& cuadroi, const ICSeccG* objFinal, const CPosi3D* posi3D,
                          std::int32_t tipoOrienta, float escala, std::int16_t color) const;
   // The two axes through the centroid, 1.1 times the depths long.
@@ -114,8 +115,12 @@ class CSeccEstruc : public ICSeccG {
   bool CompruebaDatos(bool cdgDondeSea) const;
   void IniDatosExtra(const std::optional<CDatosExtra>& datosExtra);
   void CreaArmadura();
-  void PropiedadesPorPuntos(float& cantoY, float& cantoZ, float& Iyg, float& Izg, float& area,
+  // Properties of the stored points; false when they enclose no positive area.
+  bool PropiedadesPorPuntos(float& cantoY, float& cantoZ, float& Iyg, float& Izg, float& area,
                             float& Yg, float& Zg, float& izy) const;
+  // The outline (no bars), framed on itself when escala is not 0.
+  void DibujaContorno(ICuadro& cuadroi, const ICSeccG* objFinal, const CPosi3D* posi3D,
+                      std::int32_t tipoOrienta, float escala, std::int16_t color) const;
   void PuntosCirculo(std::int32_t& np, CMatriz& pto2d) const;
   void PuntosDobleT(std::int32_t& np, CMatriz& pto2d) const;
   void PuntosRectangulo(std::int32_t& np, CMatriz& pto2d) const;
