@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/CCuaMaxMin.h"
 #include "sheets/Mensajes.h"
 #include "solid/CPosi3D.h"
 #include "support/CCuadroRegistro.h"
@@ -339,6 +340,24 @@ TEST_F(CSeccGVistas, DibujaSeccionSolaYContornoPlano) {
   vacia.Dibuja(cuadro);
   EXPECT_TRUE(cuadro.Llamadas().empty());
   EXPECT_DEATH(ini.DibujaSeccion(cuadro, nullptr, nullptr, 3, 1, 0), "");
+}
+
+TEST_F(CSeccGVistas, ExtensionDelPrismaColocado) {
+  // A pedestal: length 2 along its own x, turned upright and set on a base 0.6 high.
+  CPosi3D posi;
+  posi.LetGiroGrados(0, 0, 90);
+  posi.LetTraslacion(0, 1.6f, 0);
+  CCuaMaxMin extension;
+  extension.Ini(0);
+  ini.DibujaSeccion(extension, &fin, &posi, 0, 1, 0);
+  float xmax, xmin, ymax, ymin, zmax, zmin;
+  EXPECT_EQ(extension.GetMaxMinXYZ(xmax, xmin, ymax, ymin, zmax, zmin), 10);
+  EXPECT_NEAR(xmax, 0.2f, 1e-6f);
+  EXPECT_NEAR(xmin, -0.2f, 1e-6f);
+  EXPECT_NEAR(ymax, 2.6f, 1e-6f);
+  EXPECT_NEAR(ymin, 0.6f, 1e-6f);
+  EXPECT_NEAR(zmax, 0.3f, 1e-6f);
+  EXPECT_NEAR(zmin, -0.3f, 1e-6f);
 }
 
 TEST(CSeccGTest, RotulosDePropiedades) {
