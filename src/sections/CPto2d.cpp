@@ -30,6 +30,7 @@ bool CPto2d::NuevoPto(float x, float y, float z) {
   ycoor_.push_back(y);
   zcoor_.push_back(z);
   ++NumP_;
+  haySecc_ = false;  // a quadrilateral belongs to the points it was built from
   return true;
 }
 
