@@ -35,8 +35,6 @@ class CGestCargas : public IObjDat {
   void OutResHoja(IHojaDat& hoja) override;
   void ActualizaHojaConHoja(IHojaDat& hojaOrig, IHojaDat& hojaCopia) override;
 
-  const std::string& GetNombre() const { return nombre_; }
-
  private:
   struct CTipoCarga {
     std::string ref;
