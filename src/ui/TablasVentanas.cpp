@@ -203,8 +203,10 @@ CDefVentana CreaCargas() {
 
   const char* cabezas[3] = {"N (ton)", "M (ton . m)", "V (ton)"};
   const int izqCabeza[3] = {960, 1800, 3000};
+  const int anchoCabeza[3] = {795, 1155, 795};
   for (int k = 0; k < 3; ++k) {
-    CDefControl cabeza = Etiqueta("Label1", k, cabezas[k], {izqCabeza[k], 120, 1095, 300});
+    CDefControl cabeza =
+        Etiqueta("Label1", k, cabezas[k], {izqCabeza[k], 120, anchoCabeza[k], 300});
     cabeza.tamanyoLetra = 9.6f;
     v.push_back(cabeza);
   }

@@ -1,0 +1,229 @@
+// talvero-calc: the main window's calculation cycle without a display, for scripts and checks.
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "footing/CProbZap.h"
+#include "rebar/CArmador.h"
+#include "rebar/CRejilla.h"
+#include "rebar/Cdiametro.h"
+#include "sheets/CFormMemoria.h"
+#include "sheets/Mensajes.h"
+#include "sheets/Numeros.h"
+#include "sheets/Texto.h"
+#include "ui/CLogicaZapata.h"
+#include "ui/CServiciosMemoria.h"
+#include "ui/TablasVentanas.h"
+
+using namespace talvero;
+
+namespace {
+
+constexpr const char* kUso =
+    "Uso: talvero-calc [TAG=TEXTO]... [P_n=N] [MM_n=M] [V_n=V] [--salida informe|campos|armado]\n"
+    "     talvero-calc --armados AREA_CM2 ANCHO_M RECUB_M [MULTIPLO]\n"
+    "     talvero-calc --help\n";
+
+constexpr const char* kAyuda =
+    "\n"
+    "Calcula la zapata rígida aislada de la ventana principal sin pantalla: parte de los textos\n"
+    "por defecto de la ventana, aplica los argumentos, hace un ciclo de cálculo (conservando las\n"
+    "líneas de armado dadas) e imprime el resultado.\n"
+    "\n"
+    "  TAG=TEXTO        texto de un campo de la ventana principal: a b h h_4 a_1 b_1 h_2 rec\n"
+    "                   redoInfe redoSupe (metros; líneas de armado como \"9 fi 12\")\n"
+    "  P_n=, MM_n=, V_n=  cargas de la hipótesis n (1, 2 o 3) como en el diálogo de cargas:\n"
+    "                   N y V en t, M en t·m\n"
+    "  --salida informe el informe tal como lo guarda la ventana (líneas CR LF; por defecto)\n"
+    "  --salida campos  cada campo con tag de la ventana principal, en su orden: tag=valor\n"
+    "  --salida armado  los campos del diálogo de resultados tras \"armado\": tag=valor\n"
+    "  --armados AREA_CM2 ANCHO_M RECUB_M [MULTIPLO]\n"
+    "                   disposiciones de barras de una cara de viga (catálogo europeo), una por\n"
+    "                   línea, columnas separadas por tabuladores\n"
+    "  --help           esta ayuda\n"
+    "\n"
+    "Los textos se leen con las reglas del programa (\"2,5\" se lee 2). Los mensajes van a la\n"
+    "salida de errores como líneas \"error: \", \"aviso: \" o \"info: \".\n"
+    "Estado de salida: 0 si el problema se definió, 1 si no, 2 si los argumentos no son válidos.\n";
+
+const char* const kCamposVentana[] = {"a",   "b",   "h",        "h_4",     "a_1",
+                                      "b_1", "h_2", "rec",      "redoInfe", "redoSupe"};
+const char* const kPrefijosCarga[] = {"P_", "MM_", "V_"};
+// Only shown in the loads dialog's factor box; the problem fixes the factor itself.
+constexpr float kCoefSCMostrado = 1.5f;
+
+// Every message as one line on standard error.
+class CReceptorLineas : public IReceptorMensajes {
+ public:
+  void Muestra(Icono icono, const std::string& texto) override {
+    std::string linea;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+      if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') continue;
+      linea += (texto[i] == '\r' || texto[i] == '\n') ? ' ' : texto[i];
+    }
+    std::cerr << NombreIcono(icono) << ": " << linea << '\n';
+  }
+};
+
+enum class Salida { Informe, Campos, Armado };
+
+struct COrden {
+  std::vector<std::pair<std::string, std::string>> campos;  // main-window tag, text
+  std::vector<std::pair<std::string, std::string>> cargas;  // loads-dialog tag, text
+  Salida salida = Salida::Informe;
+  std::optional<std::vector<std::string>> armados;
+  bool ayuda = false;
+  std::string errorUso;  // not empty: the arguments are not valid
+};
+
+// The tag of `lista` that equals `tag` without regard to case, or "".
+template <typename Lista>
+std::string BuscaTag(const Lista& lista, const std::string& tag) {
+  for (const char* t : lista)
+    if (IgualesSinCaso(t, tag)) return t;
+  return "";
+}
+
+std::string TagCarga(const std::string& tag) {
+  for (const char* prefijo : kPrefijosCarga)
+    for (int n = 1; n <= 3; ++n) {
+      const std::string candidato = prefijo + std::to_string(n);
+      if (IgualesSinCaso(candidato, tag)) return candidato;
+    }
+  return "";
+}
+
+COrden LeeArgumentos(const std::vector<std::string>& args) {
+  COrden orden;
+  const auto error = [&orden](std::string detalle) {
+    orden.errorUso = std::move(detalle);
+    return orden;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      orden.ayuda = true;
+    } else if (arg == "--salida" || arg.rfind("--salida=", 0) == 0) {
+      std::string valor;
+      if (arg == "--salida") {
+        if (++i == args.size()) return error("falta el valor de --salida");
+        valor = args[i];
+      } else {
+        valor = arg.substr(9);
+      }
+      if (valor == "informe") orden.salida = Salida::Informe;
+      else if (valor == "campos") orden.salida = Salida::Campos;
+      else if (valor == "armado") orden.salida = Salida::Armado;
+      else return error("valor de --salida no válido: " + valor);
+    } else if (arg == "--armados") {
+      if (i != 0) return error("--armados no admite otros argumentos");
+      std::vector<std::string> valores(args.begin() + 1, args.end());
+      if (valores.size() < 3 || valores.size() > 4)
+        return error("--armados necesita AREA_CM2 ANCHO_M RECUB_M [MULTIPLO]");
+      orden.armados = std::move(valores);
+      break;
+    } else if (arg.rfind("-", 0) == 0 && arg.find('=') == std::string::npos) {
+      return error("opción desconocida: " + arg);
+    } else {
+      const std::size_t igual = arg.find('=');
+      if (igual == std::string::npos) return error("argumento no válido: " + arg);
+      const std::string tag = arg.substr(0, igual), texto = arg.substr(igual + 1);
+      if (const std::string t = BuscaTag(kCamposVentana, tag); !t.empty())
+        orden.campos.emplace_back(t, texto);
+      else if (const std::string c = TagCarga(tag); !c.empty())
+        orden.cargas.emplace_back(c, texto);
+      else
+        return error("tag desconocido: " + tag);
+    }
+  }
+  return orden;
+}
+
+int ErrorUso(const std::string& detalle) {
+  std::cerr << "talvero-calc: " << detalle << '\n' << kUso;
+  return 2;
+}
+
+int Armados(const std::vector<std::string>& valores) {
+  std::optional<float> leidos[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+  for (std::size_t i = 0; i < valores.size(); ++i) {
+    leidos[i] = LeeNumeroSingle(valores[i]);
+    if (!leidos[i]) return ErrorUso("número fuera de rango: " + valores[i]);
+  }
+  const float area = *leidos[0] / 10000.0f;
+  float lado = *leidos[1];
+  float recub = *leidos[2];
+  const float multiplo = *leidos[3];
+  auto diametros = std::make_shared<Cdiametro>();
+  diametros->Ini("Euro", "m", false, false);
+  CArmador armador;
+  armador.Ini(area, diametros, lado, false, 0.05f, 0.3f, 1, 1000, recub, multiplo);
+  CRejilla rejilla;
+  armador.PasaRedondosGrid(rejilla);
+  for (int fila = 1; fila < rejilla.GetFilas(); ++fila) {
+    for (int col = 0; col <= 3; ++col) std::cout << (col ? "\t" : "") << rejilla.GetTexto(fila, col);
+    std::cout << '\n';
+  }
+  return 0;
+}
+
+void LetPorTag(IFormulario& frm, const std::string& tag, const std::string& texto) {
+  for (int i = 0; i < frm.NumControles(); ++i)
+    if (IgualesSinCaso(frm.GetTag(i), tag)) frm.LetValor(i, texto);
+}
+
+std::string CamposConTag(const IFormulario& frm) {
+  std::string lineas;
+  for (int i = 0; i < frm.NumControles(); ++i)
+    if (!frm.GetTag(i).empty()) lineas += frm.GetTag(i) + "=" + frm.GetValor(i) + "\n";
+  return lineas;
+}
+
+int Calcula(const COrden& orden) {
+  const auto frmZapata = CreaVentanaMemoria(VentanaZapata());
+  const auto frmCargas = CreaVentanaMemoria(VentanaCargas());
+  CServiciosMemoria servicios;
+  CLogicaZapata logica(*frmZapata, *frmCargas, servicios);
+
+  for (const auto& [tag, texto] : orden.campos) LetPorTag(*frmZapata, tag, texto);
+  if (!orden.cargas.empty()) {
+    frmCargas->LetAlMostrar([&](CFormMemoria& frm) {
+      for (const auto& [tag, texto] : orden.cargas) LetPorTag(frm, tag, texto);
+      logica.GetCargas().Acepta();
+    });
+    logica.GetCargas().Ini(logica.GetMatHipNMV(), kCoefSCMostrado);
+  }
+
+  std::string salida;
+  bool definido = false;
+  if (orden.salida == Salida::Armado) {
+    servicios.alMostrarResul = [&](CFormMemoria& frm) { salida = CamposConTag(frm); };
+    logica.MuestraResultantes();
+    definido = logica.GetProbZap().GetHayZapata();
+  } else {
+    definido = logica.CicloCalculo(nullptr, false);
+    salida = orden.salida == Salida::Campos ? CamposConTag(*frmZapata) : logica.GetInforme();
+  }
+  if (!definido) return 1;
+  std::fwrite(salida.data(), 1, salida.size(), stdout);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CReceptorLineas receptor;
+  InstalaReceptor(&receptor);
+  const COrden orden = LeeArgumentos(std::vector<std::string>(argv + 1, argv + argc));
+  if (!orden.errorUso.empty()) return ErrorUso(orden.errorUso);
+  if (orden.ayuda) {
+    std::cout << kUso << kAyuda;
+    return 0;
+  }
+  if (orden.armados) return Armados(*orden.armados);
+  return Calcula(orden);
+}

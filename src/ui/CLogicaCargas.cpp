@@ -1,0 +1,65 @@
+// Conversion between the loads dialog's boxes (t, t·m) and the hypothesis matrix (kN, kN·m).
+#include "ui/CLogicaCargas.h"
+
+#include <cmath>
+#include <string>
+
+#include "sheets/IFormulario.h"
+#include "sheets/Mensajes.h"
+#include "sheets/Numeros.h"
+#include "sheets/Verifica.h"
+
+namespace talvero {
+
+namespace {
+
+int Posicion(const IFormulario& frm, const char* nombre, int indice) {
+  const auto pos = PosicionControl(frm, nombre, indice);
+  VERIFICA(pos.has_value(), "falta un control de la ventana de cargas");
+  return *pos;
+}
+
+}  // namespace
+
+CLogicaCargas::CLogicaCargas(IFormulario& frmCargas) : frm_(frmCargas), matriz_(1, 3, 1, 3) {}
+
+float CLogicaCargas::Factor(int k) { return k == 3 ? 10.0f : -10.0f; }
+
+bool CLogicaCargas::Ini(CMatriz& matHipNMV, float coefMayoraSC) {
+  for (int i = 0; i < 9; ++i) {
+    const int j = i / 3 + 1, k = i % 3 + 1;
+    // Through the stored value's text, so that a stored -123.4 shows "12.34"; + 0.0 avoids "-0".
+    const double tecleado = LeeNumero(TextoGeneral(matHipNMV(j, k))) / Factor(k) + 0.0;
+    frm_.LetValor(Posicion(frm_, "Text1", i), TextoGeneral(tecleado));
+  }
+  frm_.LetValor(Posicion(frm_, "Text2", 0), TextoGeneral(coefMayoraSC));
+  aceptado_ = false;
+  frm_.MuestraModal();
+  if (aceptado_)
+    for (int j = 1; j <= 3; ++j)
+      for (int k = 1; k <= 3; ++k) matHipNMV(j, k) = matriz_(j, k);
+  return aceptado_;
+}
+
+void CLogicaCargas::Acepta() {
+  for (int i = 0; i < 9; ++i) {
+    const int j = i / 3 + 1, k = i % 3 + 1;
+    const int pos = Posicion(frm_, "Text1", i);
+    const std::optional<float> tecleado = LeeNumeroSingle(frm_.GetValor(pos));
+    float valor = tecleado ? *tecleado * Factor(k) : 0.0f;
+    if (!tecleado || !std::isfinite(valor)) {
+      Mensaje(Icono::Error, "Error : valor fuera de rango en la referencia " + frm_.GetTag(pos));
+      valor = 0.0f;
+    }
+    matriz_(j, k) = valor + 0.0f;
+  }
+  aceptado_ = true;
+  frm_.Descarga();
+}
+
+void CLogicaCargas::Cancela() {
+  aceptado_ = false;
+  frm_.Descarga();
+}
+
+}  // namespace talvero

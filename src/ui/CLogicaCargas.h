@@ -1,0 +1,34 @@
+// The loads dialog's logic over its window: typed t and t·m to the hypothesis matrix and back.
+#pragma once
+
+#include "sheets/Matriz.h"
+
+namespace talvero {
+
+class IFormulario;
+
+// Box Text1(i) holds hypothesis i / 3 + 1, component i % 3 + 1 (N, M, V); stored = typed x factor.
+class CLogicaCargas {
+ public:
+  // The window (frmCargas) outlives the logic; one window is reused for every opening.
+  explicit CLogicaCargas(IFormulario& frmCargas);
+
+  // Fills the boxes from `matHipNMV` and the factor box, shows the window modally and, when the
+  // user accepted, copies the typed values into `matHipNMV`. True when accepted.
+  bool Ini(CMatriz& matHipNMV, float coefMayoraSC);
+  // "Aceptar": the boxes into the dialog's matrix, then the window is unloaded.
+  void Acepta();
+  // "Cancelar" or closing the window.
+  void Cancela();
+
+  const CMatriz& GetMatriz() const { return matriz_; }
+  // -10 for N and M, +10 for V (k = 1, 2, 3).
+  static float Factor(int k);
+
+ private:
+  IFormulario& frm_;
+  CMatriz matriz_;
+  bool aceptado_ = false;
+};
+
+}  // namespace talvero
