@@ -85,6 +85,8 @@ class CPieza3D : public IPieza3D {
                 std::shared_ptr<const Cmateria> material,
                 std::shared_ptr<const Cdiametro> diametros);
   const CSeccEstruc& SeccIni() const;
+  // The bar line under this key, or null.
+  const Carmasec* GetLinea(const std::string& clave) const;
   void Transforma(float xLocal, float& x, float& y, float& z) const;
 
   std::int32_t tipoPieza_ = 0;
