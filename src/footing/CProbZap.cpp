@@ -1,0 +1,355 @@
+// Footing problem: set-up, load assembly, overturning, strut-and-tie values, output and drawing.
+#include "footing/CProbZap.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "drawing/CCuadro3D.h"
+#include "drawing/ICuadro.h"
+#include "footing/CZapata.h"
+#include "footing/Cmateria.h"
+#include "loads/CCargaPunt.h"
+#include "loads/CElem2D.h"
+#include "rebar/Cdiametro.h"
+#include "sheets/IHojaDat.h"
+#include "sheets/Mensajes.h"
+#include "sheets/Verifica.h"
+#include "solid/CPieza3D.h"
+
+namespace talvero {
+
+namespace {
+
+constexpr std::int32_t kNumHipotesis = 3;
+
+bool Finito(float valor) { return std::isfinite(valor); }
+
+std::string Nombre(const char* prefijo, std::int32_t numHipo, const char* sufijo = "") {
+  return prefijo + std::to_string(numHipo) + sufijo;
+}
+
+}  // namespace
+
+CProbZap::CProbZap() = default;
+CProbZap::~CProbZap() = default;
+
+bool CProbZap::IniDesdeHoja(IHojaDat* hojaDatI, const CMatriz& matHipNMV,
+                            const std::string& sArmaymenos, const std::string& sArmaymas) {
+  IniProblema(matHipNMV);
+  return CreaZapata(hojaDatI, sArmaymenos, sArmaymas);
+}
+
+void CProbZap::IniProblema(const CMatriz& matHipNMV) {
+  // The materials are set up in place: a kept footing shares them and finds its volumes by the
+  // identity of these very objects.
+  if (!hormigon_) hormigon_ = std::make_shared<Cmateria>();
+  if (!tierra_) tierra_ = std::make_shared<Cmateria>();
+  hormigon_->IniSegunTipo(Cmateria::kHormigon);
+  tierra_->IniSegunTipo(Cmateria::kTierra);
+  if (!diametros_) diametros_ = std::make_shared<Cdiametro>();
+  diametros_->Ini("Euro", "m", false, false);
+  coefPP_ = 1.35f;
+  coefSC_ = 1.5f;
+  matHipNMV_ = CMatriz(1, kNumHipotesis, 1, 3);
+  for (int i = 1; i <= kNumHipotesis; ++i)
+    for (int j = 1; j <= 3; ++j) matHipNMV_(i, j) = matHipNMV(i, j);
+  nombre_ = "Prob-Zapata";
+}
+
+bool CProbZap::CreaZapata(IHojaDat* hojaDatI, const std::string& sArmaymenos,
+                          const std::string& sArmaymas) {
+  if (hojaDatI == nullptr) {
+    VERIFICA(zapata_ != nullptr, "sin hoja no hay zapata que conservar");
+    zapata_->BorraArma();
+  } else {
+    zapata_.reset();
+    auto zapata = std::make_unique<CZapata>();
+    zapata->IniIni(diametros_, hormigon_, tierra_);
+    if (!zapata->IniDesdeHoja(*hojaDatI)) {
+      Mensaje(Icono::Error, "Error al crear la zapata.");
+      return false;
+    }
+    zapata_ = std::move(zapata);
+    if (!ResultadosFinitos()) {
+      zapata_.reset();
+      Mensaje(Icono::Error, "Datos fuera de rango.");
+      Mensaje(Icono::Error, "Error al crear la zapata.");
+      return false;
+    }
+  }
+  zapata_->AnyadeArmadura(sArmaymas, 1);
+  zapata_->AnyadeArmadura(sArmaymenos, 0);
+  if (!zapata_->GetEsRigida()) Mensaje(Icono::Error, "Zapata no rígida");
+  return true;
+}
+
+// Every value the problem derives from its footing and loads is computed once here, so that
+// absurd magnitudes are refused at set-up instead of reaching a field or the report.
+bool CProbZap::ResultadosFinitos() const {
+  const CZapata& z = *zapata_;
+  const float a = z.GetLargoX();
+  const float b = z.GetLargoZ();
+  for (float valor : {a, b, z.GetCantoY(), z.GetCantoYSinRecub(), z.GetVolumenHormigon(),
+                      z.GetVolumenTierra(), z.GetPesoHormigon(), z.GetPesoPilastra(),
+                      z.GetPesoTierra(), z.GetPesoHormigon() + z.GetPesoTierra(), z.GetVueloX(),
+                      z.GetVueloZ(), GetArea18()})
+    if (!Finito(valor)) return false;
+  // The soil-contact element needs a rectangle whose area and inertia do not vanish.
+  const float semiA = a / 2;
+  const float semiB = b / 2;
+  const float lado = semiA - -semiA;
+  const float ancho = semiB - -semiB;
+  const float area = std::fabs(ancho * lado);
+  const double inercia = static_cast<double>(lado) * lado * lado * (1.0 / 12.0) * ancho;
+  if (!(semiA > 0 && semiB > 0 && std::isnormal(area) &&
+        std::isnormal(static_cast<float>(inercia))))
+    return false;
+
+  const auto elem2d = CreaElemTerreno();
+  for (std::int32_t n = 1; n <= kNumHipotesis; ++n) {
+    for (std::int32_t tipo = 0; tipo <= 2; ++tipo) {
+      float fy, mz;
+      elem2d->GetEsfuerzosPtoMedio(GetRefHipo(n, tipo), fy, mz);
+      if (!Finito(fy) || !Finito(mz)) return false;
+    }
+    float s1, x1, s2, x2;
+    elem2d->GetTensiones1DX(GetRefHipo(n, 1), s1, x1, s2, x2, false);
+    float r1 = 0, xr1 = 0, t1 = 0, a1 = 0, r2 = 0, xr2 = 0, t2 = 0, a2 = 0;
+    GetBielasTirantes(*elem2d, n, r1, xr1, t1, a1, r2, xr2, t2, a2);
+    for (float valor : {s1, x1, s2, x2, (x2 - x1) / a * 100, GetVuelco(*elem2d, GetRefHipo(n, 1)),
+                        r1, xr1, t1, a1, r2, xr2, t2, a2})
+      if (!Finito(valor)) return false;
+  }
+  return true;
+}
+
+bool CProbZap::GetHayCargas() const {
+  if (matHipNMV_.Vacia()) return false;
+  for (int i = 1; i <= kNumHipotesis; ++i)
+    for (int j = 1; j <= 3; ++j)
+      if (matHipNMV_(i, j) != 0) return true;
+  return false;
+}
+
+bool CProbZap::GetDatosZapata(std::shared_ptr<const Cdiametro>& diametros, float& ancho,
+                              float& alto, float& recub) const {
+  if (!zapata_) return false;
+  diametros = diametros_;
+  ancho = zapata_->GetLargoZ();
+  alto = zapata_->GetCantoY();
+  recub = zapata_->GetRecubArma();
+  return true;
+}
+
+std::string CProbZap::GetRefHipo(std::int32_t numHipo, std::int32_t tipoCarga) {
+  static constexpr const char* kPrefijos[] = {"PP", "PPySC", "CoefPPySC"};
+  VERIFICA(tipoCarga >= 0 && tipoCarga <= 2, "modo de carga no válido");
+  char numero[16];
+  std::snprintf(numero, sizeof numero, "%02d", static_cast<int>(numHipo));
+  return std::string(kPrefijos[tipoCarga]) + numero;
+}
+
+std::unique_ptr<CElem2D> CProbZap::CreaElemTerreno() const {
+  VERIFICA(zapata_ != nullptr, "el problema no tiene zapata");
+  const CPieza3D* base = zapata_->GetPieza("Base");
+  VERIFICA(base != nullptr, "la zapata no tiene base");
+  auto elem2d = std::make_unique<CElem2D>();
+  elem2d->IniPorPieza(*base, 0);
+  elem2d->InsertarNudoCentro(1);
+  for (std::int32_t tipoCarga = 0; tipoCarga <= 2; ++tipoCarga) AnyadeCargas(*elem2d, tipoCarga);
+  return elem2d;
+}
+
+void CProbZap::AnyadeCargas(CElem2D& elem2d, std::int32_t tipoCarga) const {
+  float xTop, yTop, zTop, xC, yC, zC;
+  zapata_->GetCoorPtoFin3D("Pilastra", xTop, yTop, zTop);
+  elem2d.GetCoorXYZPtoMedio(xC, yC, zC);
+  const float pesoTotal = zapata_->GetPesoHormigon() + zapata_->GetPesoTierra();
+  for (std::int32_t numHipo = 1; numHipo <= kNumHipotesis; ++numHipo) {
+    const float n = matHipNMV_(numHipo, 1);
+    const float m = matHipNMV_(numHipo, 2);
+    const float v = matHipNMV_(numHipo, 3);
+    CCargaPunt carga;
+    switch (tipoCarga) {
+      case 0:
+        carga.Ini(0, -(pesoTotal - zapata_->GetPesoPilastra()), 0, 0, 0, 0);
+        break;
+      case 1:
+        carga.Ini(v, n, 0, 0, 0, m);
+        carga.TrasladaEsfuerzos(xTop, yTop, zTop, xC, yC, zC);
+        carga.LetAnyadeEsfu(CCargaPunt::kFy, -pesoTotal);
+        break;
+      case 2:
+        carga.Ini(v * coefSC_, n * coefSC_, 0, 0, 0, m * coefSC_);
+        carga.TrasladaEsfuerzos(xTop, yTop, zTop, xC, yC, zC);
+        carga.LetAnyadeEsfu(CCargaPunt::kFy, -pesoTotal * coefPP_);
+        break;
+      default:
+        VERIFICA(false, "modo de carga no válido");
+    }
+    elem2d.InsertarCargaEnNudoCentro(GetRefHipo(numHipo, tipoCarga), carga);
+  }
+}
+
+float CProbZap::GetVuelco(const CElem2D& elem2d, const std::string& sName) const {
+  float fy, mz;
+  elem2d.GetEsfuerzosPtoMedio(sName, fy, mz);
+  if (mz == 0) return 0;
+  return static_cast<float>(static_cast<double>(zapata_->GetLargoX() * fy) * 0.5 / mz);
+}
+
+void CProbZap::GetBielasTirantes(const CElem2D& elem2d, std::int32_t numHipo, float& R1,
+                                 float& xR1, float& T1, float& A1, float& R2, float& xR2,
+                                 float& T2, float& A2) const {
+  float rf1, xf1, rf2, xf2, rp1, xp1, rp2, xp2;
+  elem2d.GetResultantes1DX(GetRefHipo(numHipo, 2), rf1, xf1, rf2, xf2, false);
+  elem2d.GetResultantes1DX(GetRefHipo(numHipo, 0), rp1, xp1, rp2, xp2, true);
+  VERIFICA(rp1 >= 0 && rp2 >= 0, "reacciones del peso propio negativas");
+  auto lado = [&](float rf, float xf, float rp, float xp, float& r, float& xr, float& t,
+                  float& area) {
+    r = rf - coefPP_ * rp;
+    if (r == 0) return;
+    xr = (xf * rf - coefPP_ * rp * xp) / r;
+    t = zapata_->GetTraccBaseX(r, xr);
+    area = static_cast<float>(t * 1000.0 / 400.0 / 100.0);
+  };
+  lado(rf1, xf1, rp1, xp1, R1, xR1, T1, A1);
+  lado(rf2, xf2, rp2, xp2, R2, xR2, T2, A2);
+}
+
+float CProbZap::GetAreaArmaInfe(const CElem2D& elem2d) const {
+  float maximo = 0;
+  float r1 = 0, xr1 = 0, t1 = 0, a1 = 0, r2 = 0, xr2 = 0, t2 = 0, a2 = 0;
+  for (std::int32_t n = 1; n <= kNumHipotesis; ++n) {
+    GetBielasTirantes(elem2d, n, r1, xr1, t1, a1, r2, xr2, t2, a2);
+    if (a1 > maximo) maximo = a1;
+    if (a2 > maximo) maximo = a2;
+  }
+  return maximo;
+}
+
+float CProbZap::GetArea18() const {
+  VERIFICA(zapata_ != nullptr, "el problema no tiene zapata");
+  return static_cast<float>(static_cast<double>(zapata_->GetLargoZ()) * 0.85 *
+                            zapata_->GetCantoY() * 0.0018 * 10000);
+}
+
+void CProbZap::OutResHoja(IHojaDat& hojaResI, bool poneTerreno, bool poneArma) const {
+  VERIFICA(zapata_ != nullptr, "el problema no tiene zapata");
+  hojaResI.SetObjetoIni(nombre_, true);
+  const auto elem2d = CreaElemTerreno();
+  if (poneTerreno) {
+    zapata_->OutResHoja(hojaResI);
+    for (std::int32_t n = 1; n <= kNumHipotesis; ++n) {
+      hojaResI.LetFormatoVariable("#.00");
+      OutResHipotesis(hojaResI, *elem2d, 1, n);
+    }
+  }
+  if (poneArma)
+    for (std::int32_t n = 1; n <= kNumHipotesis; ++n) OutResHipotesis(hojaResI, *elem2d, 0, n);
+  hojaResI.SetVariable("armaInfe", GetAreaArmaInfe(*elem2d), std::string("Area armadura inferior"));
+  hojaResI.LetFormatoVariable("#.00");
+  hojaResI.SetVariable("area18", GetArea18(), std::string(" 0.0018*area reducida (cm2)"));
+  hojaResI.SetObjetoFin();
+}
+
+void CProbZap::OutResHipotesis(IHojaDat& hoja, const CElem2D& elem2d, std::int32_t tipoSalida,
+                               std::int32_t numHipo) const {
+  switch (tipoSalida) {
+    case 1: {
+      const std::string refHipo = GetRefHipo(numHipo, 1);
+      hoja.SetUsaNombre(false);
+      elem2d.OutResHoja(hoja, refHipo, 0, numHipo, false);
+      hoja.SetVariable(Nombre("cVuelco", numHipo), GetVuelco(elem2d, refHipo),
+                       std::string(" coef. vuelco"));
+      break;
+    }
+    case 0:
+      hoja.SetObjetoIni("Arma", true);
+      hoja.SetUsaNombre(true);
+      OutArmaHipotesis(hoja, numHipo, elem2d);
+      hoja.SetObjetoFin();
+      break;
+    default:
+      VERIFICA(false, "tipo de salida no válido");
+  }
+}
+
+void CProbZap::OutArmaHipotesis(IHojaDat& hoja, std::int32_t numHipo,
+                                const CElem2D& elem2d) const {
+  float r1 = 0, xr1 = 0, t1 = 0, a1 = 0, r2 = 0, xr2 = 0, t2 = 0, a2 = 0;
+  GetBielasTirantes(elem2d, numHipo, r1, xr1, t1, a1, r2, xr2, t2, a2);
+  hoja.LetFormatoVariable("#.00");
+  hoja.SetVariable(Nombre("R1", numHipo, "t"), r1);
+  hoja.SetVariable(Nombre("T1", numHipo, "t"), t1);
+  hoja.SetVariable(Nombre("AT1", numHipo, "t"), a1);
+  hoja.SetVariable(Nombre("xs_1", numHipo, "t"), xr1);
+  hoja.SetVariable(Nombre("s_1", numHipo, "t"), "no-op");
+  hoja.SetVariable(Nombre("R2", numHipo, "t"), r2);
+  hoja.SetVariable(Nombre("T2", numHipo, "t"), t2);
+  hoja.SetVariable(Nombre("AT2", numHipo, "t"), a2);
+  hoja.SetVariable(Nombre("xs_2", numHipo, "t"), xr2);
+  hoja.SetVariable(Nombre("s_2", numHipo, "t"), "no-op");
+}
+
+void CProbZap::OutDatHoja(IHojaDat& hoja, bool conCargas) const {
+  hoja.SetObjetoIni(nombre_, false);
+  if (conCargas) {
+    static constexpr struct {
+      const char* prefijo;
+      double factor;
+    } kCargas[] = {{"P_", -0.1}, {"MM_", -0.1}, {"V_", 0.1}};
+    for (int c = 0; c < 3; ++c)
+      for (std::int32_t n = 1; n <= kNumHipotesis; ++n) {
+        // Adding 0 turns a negative zero into a plain one, so that no load reads "-0".
+        const double valor = kCargas[c].factor * matHipNMV_(n, c + 1) + 0.0;
+        hoja.SetVariable(Nombre(kCargas[c].prefijo, n), valor, std::string());
+      }
+  }
+  OutDatZapata(&hoja);
+  hoja.SetObjetoFin();
+}
+
+bool CProbZap::OutDatZapata(IHojaDat* hojaResI) const {
+  if (!zapata_) return false;
+  if (hojaResI != nullptr) zapata_->OutDatHoja(*hojaResI);
+  return true;
+}
+
+bool CProbZap::OutDatDiametros(IHojaDat* /*hojaResI*/) const { return false; }
+
+void CProbZap::Dibuja(ICuadro& cuadroi, std::int32_t orienta, bool tresD,
+                      ICadConector* conectorCad, std::unique_ptr<ICuadro>* nuevo) const {
+  if (!zapata_) {
+    Mensaje(Icono::Aviso, "no se puede dibujar hasta que se cree una zapata");
+    return;
+  }
+  // A CAD surface receives the model once, in its own axes.
+  if (tresD && dynamic_cast<CCuadro3D*>(&cuadroi) != nullptr) {
+    zapata_->DibujaSeccion(cuadroi, 0, 0, 0);
+    return;
+  }
+  VERIFICA(orienta >= 0 && orienta <= 2, "orientación de dibujo no válida");
+  float xmax, xmin, ymax, ymin, zmax, zmin;
+  zapata_->GetMaxMinXYZ(xmax, xmin, ymax, ymin, zmax, zmin);
+  cuadroi.escala(1.2f);
+  switch (orienta) {
+    case 0:
+      cuadroi.MargenSinPic(xmax, xmin, ymax, ymin);
+      break;
+    case 1:
+      cuadroi.MargenSinPic(xmax, xmin, zmax, zmin);
+      break;
+    default:
+      cuadroi.MargenSinPic(zmax, zmin, ymax, ymin);
+      break;
+  }
+  zapata_->DibujaSeccion(cuadroi, orienta, 0, 0);
+  if (!tresD) return;
+  VERIFICA(conectorCad != nullptr, "dibujo 3D sin conector CAD");
+  auto cad = std::make_unique<CCuadro3D>(*conectorCad);
+  if (cad->Ini()) zapata_->DibujaSeccion(*cad, 0, 0, 0);
+  if (nuevo != nullptr) *nuevo = std::move(cad);
+}
+
+}  // namespace talvero

@@ -1,0 +1,281 @@
+// Footing model: reading, building and placing the pieces, bars, weights and tie tension.
+#include "footing/CZapata.h"
+
+#include <cmath>
+
+#include "footing/Cmateria.h"
+#include "sheets/CGEsObjDat.h"
+#include "sheets/IHojaDat.h"
+#include "sheets/Mensajes.h"
+#include "sheets/Verifica.h"
+#include "solid/CEstru3D.h"
+#include "solid/CPieza3D.h"
+
+namespace talvero {
+
+namespace {
+
+constexpr const char* kBase = "Base";
+constexpr const char* kPilastra = "Pilastra";
+constexpr const char* kTerreno = "Terreno";
+constexpr std::int32_t kPropPesoPorVolumen = 2;
+
+bool EsBlanco(const std::string& texto) {
+  return texto.find_first_not_of(" \t") == std::string::npos;
+}
+
+}  // namespace
+
+CZapata::CZapata() = default;
+CZapata::~CZapata() = default;
+
+void CZapata::IniIni(std::shared_ptr<const Cdiametro> diametros,
+                     std::shared_ptr<const Cmateria> hormigon,
+                     std::shared_ptr<const Cmateria> tierra) {
+  VERIFICA(hormigon != nullptr && tierra != nullptr, "la zapata necesita sus dos materiales");
+  diametros_ = std::move(diametros);
+  hormigon_ = std::move(hormigon);
+  tierra_ = std::move(tierra);
+}
+
+void CZapata::IniGestionVariables() {
+  if (gestVariables_) return;
+  gestVariables_ = std::make_unique<CGEsObjDat>();
+  gestVariables_->Ini();
+  for (const char* dato : {"a", "h", "b", "a_1", "b_1", "h_2", "h_4", "rec"})
+    gestVariables_->AnyadeDatObj(dato, true, "");
+  for (const char* resultado : {"wt", "Wp", "Wz", "Wtotal", "d", "RedoSupe", "RedoInfe"})
+    gestVariables_->AnyadeDatObj(resultado, false, "");
+}
+
+bool CZapata::IniDesdeHoja(IHojaDat& hoja) {
+  IniGestionVariables();
+  hoja.SetObjetoIni("Zapata", false);
+  CGEsObjDat& gest = *gestVariables_;
+  const float a = gest.GetDatFloat("a", hoja, true);
+  const float h = gest.GetDatFloat("h", hoja, true);
+  const float b = gest.GetDatFloat("b", hoja, true);
+  const float h_4 = gest.GetDatFloat("h_4", hoja, true);
+  const float a_1 = gest.GetDatFloat("a_1", hoja, true);
+  const float b_1 = gest.GetDatFloat("b_1", hoja, true);
+  const float h_2 = gest.GetDatFloat("h_2", hoja, false);
+  const float rec = gest.GetDatFloat("rec", hoja, true);
+  VERIFICA(gest.FinGestIO(true), "la zapata no ha leído todos sus datos");
+
+  bool correcta = CreaBaseYTerreno(a, h, b, h_2, rec) &&
+                  AnyadePilastra(0, (h + h_4) / 2, 0, h_4, a_1, b_1, hormigon_);
+  if (correcta) {
+    // The tie tension divides by the effective depth, and a pedestal wider than the base would
+    // leave a negative soil volume.
+    if (rec >= h) {
+      Mensaje(Icono::Error, "Recubrimiento mayor o igual que el canto.");
+      correcta = false;
+    }
+    if (a_1 > a || b_1 > b) {
+      Mensaje(Icono::Error, "La pilastra no cabe en la base.");
+      correcta = false;
+    }
+  }
+  hoja.SetObjetoFin();
+  return correcta;
+}
+
+bool CZapata::CreaBaseYTerreno(float a, float h, float b, float h_2, float rec) {
+  zapataT_ = std::make_unique<CEstru3D>();
+  if (rec <= 0) Mensaje(Icono::Error, "Recubrimiento erroneo");
+  recubArma_ = rec;
+  if (h_2 < 0) {
+    Mensaje(Icono::Error, "Altura del terreno menor que cero. Se hace cero");
+    h_2 = 0;
+  }
+  zapataT_->Ini(diametros_);
+  if (!zapataT_->AnyadePieza(kBase, 1, Cmateria::kHormigon, hormigon_, a, h, b, 1)) return false;
+  if (h_2 <= 0) return true;
+  if (zapataT_->AnyadePieza(kTerreno, 3, Cmateria::kTierra, tierra_, a, h_2, b, 1))
+    zapataT_->PosicionaPieza(kTerreno, 0, (h + h_2) / 2, 0, 0, 0, 0);
+  return true;
+}
+
+bool CZapata::AnyadePilastra(float x, float y, float z, float dimXX, float dimYY, float dimZZ,
+                             std::shared_ptr<const Cmateria> material) {
+  if (zapataT_->AnyadePieza(kPilastra, 1, Cmateria::kHormigon, std::move(material), dimXX, dimYY,
+                            dimZZ, 1)) {
+    zapataT_->PosicionaPieza(kPilastra, x, y, z, 0, 0, 90);
+    return true;
+  }
+  Mensaje(Icono::Error, "No se ha podido añadir pilastra.");
+  return false;
+}
+
+void CZapata::OutDatHoja(IHojaDat& hoja) {
+  VERIFICA(gestVariables_ != nullptr, "la zapata se escribe después de leerse");
+  CGEsObjDat& gest = *gestVariables_;
+  const CPieza3D& pilastra = Pieza(kPilastra);
+  const CPieza3D* terreno = GetPieza(kTerreno);
+  hoja.SetObjetoIni("Zapata", false);
+  gest.OutHoja("a", GetLargoX(), hoja);
+  gest.OutHoja("b", GetLargoZ(), hoja);
+  gest.OutHoja("h", GetCantoY(), hoja);
+  gest.OutHoja("a_1", pilastra.GetCantoIniY(), hoja);
+  gest.OutHoja("b_1", pilastra.GetCantoIniZ(), hoja);
+  gest.OutHoja("h_4", pilastra.GetLargoX(), hoja);
+  gest.OutHoja("rec", recubArma_, hoja);
+  gest.OutHoja("h_2", terreno != nullptr ? terreno->GetCantoIniY() : 0.0f, hoja);
+  VERIFICA(gest.FinGestIO(true), "la zapata no ha escrito todos sus datos");
+  hoja.SetObjetoFin();
+}
+
+void CZapata::OutResHoja(IHojaDat& hoja) {
+  VERIFICA(gestVariables_ != nullptr, "la zapata se escribe después de leerse");
+  CGEsObjDat& gest = *gestVariables_;
+  hoja.SetObjetoIni("Zapata", true);
+  gest.OutHoja("wt", GetPesoTierra(), hoja);
+  gest.OutHoja("Wp", GetPesoPilastra(), hoja);
+  gest.OutHoja("Wz", GetPesoHormigon() - GetPesoPilastra(), hoja);
+  gest.OutHoja("Wtotal", GetPesoHormigon() + GetPesoTierra(), hoja);
+  gest.OutHoja("d", GetCantoYSinRecub(), hoja);
+  gest.OutHoja("RedoSupe", GetLineaRedondos(1), hoja);
+  gest.OutHoja("RedoInfe", GetLineaRedondos(0), hoja);
+  VERIFICA(gest.FinGestIO(false), "la zapata no ha escrito todos sus resultados");
+  hoja.SetObjetoFin();
+}
+
+void CZapata::ActualizaHojaConHoja(IHojaDat& /*hojaOrig*/, IHojaDat& /*hojaCopia*/) {
+  NO_SOPORTADO("CZapata::ActualizaHojaConHoja");
+}
+
+bool CZapata::AnyadeArmadura(const std::string& sLineaArma, std::int32_t armaZapata) {
+  if (EsBlanco(sLineaArma)) return false;
+  VERIFICA(armaZapata == 0 || armaZapata == 1, "cara de armado de la zapata no válida");
+  const std::int32_t plano = armaZapata;
+  const float b = Pieza(kBase).GetCantoIniZ();
+  return zapataT_->AnyadeLineaArma3D(kBase, sLineaArma, armaZapata, plano, -b / 2 + recubArma_,
+                                     b / 2 - recubArma_, recubArma_);
+}
+
+std::string CZapata::GetLineaRedondos(std::int32_t armaZapata) const {
+  return GetPiezaSegunArma(armaZapata).GetLineaArma(armaZapata);
+}
+
+IPieza3D& CZapata::GetPiezaSegunArma(std::int32_t armaZapata) const {
+  VERIFICA(armaZapata == 0 || armaZapata == 1, "cara de armado de la zapata no válida");
+  return Pieza(kBase);
+}
+
+void CZapata::BorraArma() {
+  VERIFICA(zapataT_ != nullptr, "zapata sin construir");
+  zapataT_->BorraArma();
+}
+
+void CZapata::GetMaxMinXYZ(float& xmax, float& xmin, float& ymax, float& ymin, float& zmax,
+                           float& zmin) const {
+  VERIFICA(zapataT_ != nullptr, "zapata sin construir");
+  zapataT_->GetMaxMinXYZ(xmax, xmin, ymax, ymin, zmax, zmin);
+}
+
+void CZapata::DibujaSeccion(ICuadro& cuadro, std::int32_t tipoOrienta, float coorCorte,
+                            float escala) const {
+  VERIFICA(zapataT_ != nullptr, "zapata sin construir");
+  std::int16_t color = 0;
+  zapataT_->DibujaSeccion(cuadro, tipoOrienta, coorCorte, escala, color);
+}
+
+void CZapata::GetCoorPtoFin3D(const std::string& sref, float& x, float& y, float& z) const {
+  Pieza(sref).GetCoorPtoFin3D(x, y, z);
+}
+
+void CZapata::GetCoorPtoIni3D(const std::string& sref, float& x, float& y, float& z) const {
+  Pieza(sref).GetCoorPtoIni3D(x, y, z);
+}
+
+CPieza3D* CZapata::GetPieza(const std::string& ref) const {
+  return zapataT_ != nullptr ? zapataT_->GetPieza(ref) : nullptr;
+}
+
+CPieza3D& CZapata::Pieza(const std::string& ref) const {
+  CPieza3D* pieza = GetPieza(ref);
+  VERIFICA(pieza != nullptr, "la zapata no tiene la pieza pedida");
+  return *pieza;
+}
+
+float CZapata::GetCantoY() const {
+  const CPieza3D& base = Pieza(kBase);
+  return base.GetPuntoExtremo(1) - base.GetPuntoExtremo(0);
+}
+
+float CZapata::GetLargoZ() const { return Pieza(kBase).GetCantoIniZ(); }
+
+float CZapata::GetLargoX(const std::string& ref) const {
+  return Pieza(ref.empty() ? std::string(kBase) : ref).GetLargoX();
+}
+
+float CZapata::GetCantoYSinRecub() const { return GetCantoY() - recubArma_; }
+
+bool CZapata::GetHayTerreno() const { return GetPieza(kTerreno) != nullptr; }
+
+float CZapata::GetVolumenHormigon() const {
+  VERIFICA(zapataT_ != nullptr, "zapata sin construir");
+  return zapataT_->GetVolumenMaterial(*hormigon_);
+}
+
+float CZapata::GetVolumenTierra() const {
+  const CPieza3D* terreno = GetPieza(kTerreno);
+  if (terreno == nullptr) return 0;
+  const CPieza3D& pilastra = Pieza(kPilastra);
+  return terreno->GetVolumen() -
+         pilastra.GetCantoIniY() * pilastra.GetCantoIniZ() * terreno->GetCantoIniY();
+}
+
+float CZapata::PesoPorVolumen(const Cmateria& material) const {
+  const float peso = material.GetPropMateria(kPropPesoPorVolumen);
+  VERIFICA(peso > 0, "peso por volumen del material no positivo");
+  return peso;
+}
+
+float CZapata::GetPesoHormigon() const {
+  return PesoPorVolumen(*hormigon_) * GetVolumenHormigon();
+}
+
+float CZapata::GetPesoPilastra() const {
+  return PesoPorVolumen(*hormigon_) * Pieza(kPilastra).GetVolumen();
+}
+
+float CZapata::GetPesoTierra() const { return PesoPorVolumen(*tierra_) * GetVolumenTierra(); }
+
+namespace {
+
+void VerificaPilastraCentrada(const CPieza3D& pilastra) {
+  float x, y, z;
+  pilastra.GetCoorPtoFin3D(x, y, z);
+  VERIFICA(std::fabs(x) <= 0.00001f && std::fabs(z) <= 0.00001f, "pilastra no centrada");
+}
+
+}  // namespace
+
+float CZapata::GetVueloX() const {
+  const CPieza3D& pilastra = Pieza(kPilastra);
+  VerificaPilastraCentrada(pilastra);
+  return (GetLargoX() - pilastra.GetCantoIniY()) / 2;
+}
+
+float CZapata::GetVueloZ() const {
+  const CPieza3D& pilastra = Pieza(kPilastra);
+  VerificaPilastraCentrada(pilastra);
+  return (GetLargoZ() - pilastra.GetCantoIniZ()) / 2;
+}
+
+bool CZapata::GetEsRigida() const {
+  const float h = GetCantoY();
+  return GetVueloX() <= 2 * h && GetVueloZ() <= 2 * h;
+}
+
+float CZapata::GetTraccBaseX(float ry1, float x1) const {
+  const CPieza3D& pilastra = Pieza(kPilastra);
+  float xp, yp, zp;
+  pilastra.GetCoorPtoMedio3D(xp, yp, zp);
+  const float a_1 = pilastra.GetCantoIniY();
+  const float d = GetCantoYSinRecub();
+  return static_cast<float>((std::fabs(x1 - xp) - 0.25 * a_1) * ry1 / (0.85 * d));
+}
+
+}  // namespace talvero
