@@ -50,7 +50,7 @@ bool CHojaText::IniLectura(const std::string& fileName) {
   if (!fichero) {
     pugi::xml_parse_result fallo;
     fallo.status = pugi::status_file_not_found;
-    Mensaje(Icono::Error, std::string("Parser Error: ") + fallo.description() + "\rLinea: 0" +
+    Mensaje(Icono::Ninguno, std::string("Parser Error: ") + fallo.description() + "\rLinea: 0" +
                               "\rPos. linea: 0\rURL: " + url + "\rPos. fichero : 0");
     documento_.reset();
     return false;
@@ -74,7 +74,7 @@ bool CHojaText::Carga(const std::string& contenido, const std::string& url) {
   for (std::size_t i = 0; i < pos; ++i)
     if (contenido[i] == '\n') ++linea, inicioLinea = i + 1;
   const std::size_t posLinea = pos - inicioLinea + 1;
-  Mensaje(Icono::Error, std::string("Parser Error: ") + r.description() + "\rLinea: " +
+  Mensaje(Icono::Ninguno, std::string("Parser Error: ") + r.description() + "\rLinea: " +
                             std::to_string(linea) + "\rPos. linea: " + std::to_string(posLinea) +
                             "\rURL: " + url + "\rPos. fichero : " + std::to_string(pos));
   documento_.reset();

@@ -260,6 +260,7 @@ TEST(CHojaText, ErrorDeAnalisis) {
   CRegistroMensajes reg;
   EXPECT_FALSE(hoja.IniLecturaDeTexto("<a>\n  <b x=\"1\">\n</a>"));
   ASSERT_EQ(reg.Mensajes().size(), 1u);
+  EXPECT_EQ(reg.Mensajes()[0].icono, Icono::Ninguno);  // a plain box
   const std::string& m = reg.Mensajes()[0].texto;
   EXPECT_EQ(m.rfind("Parser Error: ", 0), 0u);
   EXPECT_NE(m.find("\rLinea: 3\rPos. linea: "), std::string::npos) << m;
@@ -294,6 +295,7 @@ TEST(CHojaText, LeeDeFicheroYAvisaDeUnoQueNoExiste) {
   EXPECT_FALSE(hoja.IniLectura(ruta.string()));
   ASSERT_EQ(reg.Mensajes().size(), 1u);
   EXPECT_EQ(reg.Mensajes()[0].texto.rfind("Parser Error: ", 0), 0u);
+  EXPECT_EQ(reg.Mensajes()[0].icono, Icono::Ninguno);
 }
 
 // The values of one report, as a data object would hold them.
