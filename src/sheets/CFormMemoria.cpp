@@ -48,10 +48,17 @@ std::string CFormMemoria::GetValor(int pos) const {
 
 void CFormMemoria::LetValor(int pos, const std::string& valor) {
   CDefControl& def = Control(pos).def;
-  if (def.tipo == TipoControl::BotonOpcion || def.tipo == TipoControl::Casilla)
-    def.seleccionado = valor == "True";
-  else
+  if (def.tipo != TipoControl::BotonOpcion && def.tipo != TipoControl::Casilla) {
     def.texto = valor;
+    return;
+  }
+  def.seleccionado = valor == "True" || valor == "true" || valor == "-1" || valor == "1";
+  if (def.tipo != TipoControl::BotonOpcion || !def.seleccionado) return;
+  // Option buttons in one container are exclusive.
+  for (CControlVivo& otro : controles_)
+    if (&otro.def != &def && otro.def.tipo == TipoControl::BotonOpcion &&
+        otro.def.contenedor == def.contenedor)
+      otro.def.seleccionado = false;
 }
 
 void CFormMemoria::MuestraModal() {

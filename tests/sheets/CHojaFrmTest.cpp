@@ -336,6 +336,28 @@ TEST(CHojaFrm, MuestraYDescargaLaVentana) {
   EXPECT_EQ(frm.GetVecesDescargado(), 1);
 }
 
+TEST(CFormMemoria, BotonesDeOpcionExclusivosPorMarco) {
+  auto opcion = [](std::string nombre, int indice, std::string marco, bool sel) {
+    CDefControl c = Caja(std::move(nombre), "", "", indice);
+    c.tipo = TipoControl::BotonOpcion;
+    c.contenedor = std::move(marco);
+    c.seleccionado = sel;
+    return c;
+  };
+  CFormMemoria frm("frmDiam", "Diametros",
+                   {opcion("Option1", 0, "Frame1", true), opcion("Option1", 1, "Frame1", false),
+                    opcion("Option2", 0, "Frame2", true)});
+  EXPECT_EQ(frm.Valor("Option1", 0), "True");
+  frm.LetValorDe("Option1", "True", 1);
+  EXPECT_EQ(frm.Valor("Option1", 0), "False");
+  EXPECT_EQ(frm.Valor("Option1", 1), "True");
+  EXPECT_EQ(frm.Valor("Option2", 0), "True");
+  frm.LetValorDe("Option2", "False", 0);
+  EXPECT_EQ(frm.Valor("Option2", 0), "False");
+  EXPECT_EQ(frm.Valor("Option1", 1), "True");
+  EXPECT_FALSE(PosicionControl(frm, "Option1", 2).has_value());
+}
+
 TEST(CHojaFrmMuerte, OperacionesNoSoportadas) {
   CFormMemoria frm = VentanaZapata();
   CHojaFrm hoja;
