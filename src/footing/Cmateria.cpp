@@ -40,8 +40,10 @@ bool Cmateria::Ini(const std::string& nombre, std::int32_t tipoMaterial,
 
 bool Cmateria::IniSegunTipo(std::int32_t tipomat) {
   switch (tipomat) {
-    case kHormigon: return Ini("Hormigon", kHormigon, {24821128, 25, 0.2, 25000, 0});
-    case kTierra: return Ini("tierra", kTierra, {0, 18, 0, 200, 3.6});
+    case kHormigon:
+      return Ini("Hormigon", kHormigon, {24821128, 25, 0.2, 25000, 0});
+    case kTierra:
+      return Ini("tierra", kTierra, {0, 18, 0, 200, 3.6});
     default:
       Mensaje(Icono::Error, "Material no definido todavía");
       return false;
@@ -53,7 +55,9 @@ const Cmateria::CPropiedad& Cmateria::Propiedad(std::int32_t propMater) const {
   return propiedades_[static_cast<std::size_t>(propMater - 1)];
 }
 
-bool Cmateria::GetPropDefinida(std::int32_t propMater) const { return Propiedad(propMater).definida; }
+bool Cmateria::GetPropDefinida(std::int32_t propMater) const {
+  return Propiedad(propMater).definida;
+}
 
 float Cmateria::GetPropMateria(std::int32_t propMater) const {
   if (propMater == 7) return GetPropMateria(1) * 0.5f / (GetPropMateria(3) + 1.0f);

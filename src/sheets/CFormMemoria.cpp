@@ -5,7 +5,8 @@
 
 namespace talvero {
 
-CFormMemoria::CFormMemoria(std::string nombre, std::string titulo, std::vector<CDefControl> controles)
+CFormMemoria::CFormMemoria(std::string nombre, std::string titulo,
+                           std::vector<CDefControl> controles)
     : nombre_(std::move(nombre)),
       titulo_(titulo),
       tituloDiseno_(std::move(titulo)),
@@ -35,7 +36,9 @@ std::string CFormMemoria::GetTag(int pos) const { return Control(pos).def.tag; }
 void CFormMemoria::LetTag(int pos, const std::string& tag) { Control(pos).def.tag = tag; }
 std::optional<int> CFormMemoria::GetIndice(int pos) const { return Control(pos).def.indice; }
 bool CFormMemoria::GetHabilitado(int pos) const { return Control(pos).def.habilitado; }
-void CFormMemoria::LetHabilitado(int pos, bool habilitado) { Control(pos).def.habilitado = habilitado; }
+void CFormMemoria::LetHabilitado(int pos, bool habilitado) {
+  Control(pos).def.habilitado = habilitado;
+}
 std::string CFormMemoria::GetToolTip(int pos) const { return Control(pos).toolTip; }
 void CFormMemoria::LetToolTip(int pos, const std::string& texto) { Control(pos).toolTip = texto; }
 

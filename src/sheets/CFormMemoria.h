@@ -1,4 +1,5 @@
-// An in-memory window built from a control table: the form sheet's window in tests and headless runs.
+// An in-memory window built from a control table: the form sheet's window in tests and headless
+// runs.
 #pragma once
 
 #include <functional>
@@ -44,7 +45,9 @@ class CFormMemoria : public IFormulario {
   void LetValorDe(std::string_view nombre, const std::string& valor,
                   std::optional<int> indice = std::nullopt);
 
-  void LetAlMostrar(std::function<void(CFormMemoria&)> alMostrar) { alMostrar_ = std::move(alMostrar); }
+  void LetAlMostrar(std::function<void(CFormMemoria&)> alMostrar) {
+    alMostrar_ = std::move(alMostrar);
+  }
   int GetVecesMostrado() const { return vecesMostrado_; }
   int GetVecesDescargado() const { return vecesDescargado_; }
   bool GetVisible() const { return visible_; }

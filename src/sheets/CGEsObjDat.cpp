@@ -46,7 +46,8 @@ float CGEsObjDat::GetDatFloat(const std::string& nombre, IHojaDat& hoja, bool al
   return valor;
 }
 
-std::string CGEsObjDat::GetDatString(const std::string& nombre, IHojaDat& hoja, bool alertaSiVacio) {
+std::string CGEsObjDat::GetDatString(const std::string& nombre, IHojaDat& hoja,
+                                     bool alertaSiVacio) {
   CDatObj& v = Busca(nombre);
   std::string valor = hoja.GetVariableDeHoja(nombre, alertaSiVacio).ComoTexto();
   v.LetGestionado(true);
@@ -70,8 +71,10 @@ bool CGEsObjDat::FinGestIO(bool esDato) {
   bool todas = true;
   for (CDatObj& v : variables_) {
     if (v.GetEsDato() != esDato) continue;
-    if (v.GetGestionado()) v.LetGestionado(false);
-    else todas = false;
+    if (v.GetGestionado())
+      v.LetGestionado(false);
+    else
+      todas = false;
   }
   VERIFICA(todas, "pasada acabada con variables sin gestionar");
   return todas;

@@ -26,7 +26,8 @@ class CGEsObjDat {
   float GetDatBoolean(const std::string& nombre, IHojaDat& hoja);
   // Writes the value with the registered description.
   void OutHoja(const std::string& nombre, const CValor& vaux, IHojaDat& hoja);
-  // Ends a pass over the variables of kind `esDato`: all must have been handled; clears their flags.
+  // Ends a pass over the variables of kind `esDato`: all must have been handled; clears their
+  // flags.
   bool FinGestIO(bool esDato);
 
   const CDatObj& GetDatObj(const std::string& nombre) const;

@@ -39,13 +39,16 @@ std::string ConFormato(const std::string& patron, double valor) {
 std::string TextoConFormato(const std::string& patron, const CValor& vaux) {
   if (patron.empty()) return vaux.ComoTexto();
   switch (vaux.GetTipo()) {
-    case CValor::Tipo::Single: return AplicaFormato(patron, vaux.ComoFloat());
+    case CValor::Tipo::Single:
+      return AplicaFormato(patron, vaux.ComoFloat());
     case CValor::Tipo::Double:
-    case CValor::Tipo::Entero: return ConFormato(patron, vaux.ComoDouble());
+    case CValor::Tipo::Entero:
+      return ConFormato(patron, vaux.ComoDouble());
     case CValor::Tipo::Texto:
       if (auto v = TextoNumerico(vaux.ComoTexto())) return ConFormato(patron, *v);
       return vaux.ComoTexto();
-    default: return vaux.ComoTexto();
+    default:
+      return vaux.ComoTexto();
   }
 }
 
@@ -160,7 +163,8 @@ void CHojaFrm::LetIncrementa(const std::string& nombreVar, float fIncre) {
 
 void CHojaFrm::LetIncrePorcen(const std::string& nombreVar, float fPorcen) {
   const double factor = 1.0 + static_cast<double>(fPorcen) / 100.0;
-  const float nuevo = static_cast<float>(factor * static_cast<double>(GetVarFloat(nombreVar, false)));
+  const float nuevo =
+      static_cast<float>(factor * static_cast<double>(GetVarFloat(nombreVar, false)));
   SetVariable(nombreVar, CValor(nuevo));
 }
 
@@ -181,8 +185,9 @@ void CHojaFrm::MuestraHojaActiva(const std::optional<std::string>& nombre) {
 
 std::string CHojaFrm::GetNombreHoja() const { return Formulario().GetNombre(); }
 
-void CHojaFrm::PoneTablaEnHoja(const std::string& refIni, const std::string&, std::int32_t numCampos,
-                               const CMatriz& matizDatos, std::optional<std::int32_t>) {
+void CHojaFrm::PoneTablaEnHoja(const std::string& refIni, const std::string&,
+                               std::int32_t numCampos, const CMatriz& matizDatos,
+                               std::optional<std::int32_t>) {
   VERIFICA(numCampos > 0, "tabla sin campos");
   IFormulario& frm = Formulario();
   std::optional<int> menor;
@@ -241,7 +246,8 @@ CValor CHojaFrm::GetCeldaDeHoja(const std::string&, int, int, const std::string&
 }
 CValor CHojaFrm::GetValorCelda(int, int) { NO_SOPORTADO("CHojaFrm::GetValorCelda"); }
 bool CHojaFrm::LlenaTablaNoRefSingle(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                                     std::int32_t, const std::string&, CMatriz&, std::int32_t, bool) {
+                                     std::int32_t, const std::string&, CMatriz&, std::int32_t,
+                                     bool) {
   NO_SOPORTADO("CHojaFrm::LlenaTablaNoRefSingle");
 }
 CValor CHojaFrm::GetRango(const std::string&, const std::string&, std::int32_t, std::int32_t,
@@ -256,8 +262,8 @@ void CHojaFrm::BorraHoja(const std::optional<std::string>&) { NO_SOPORTADO("CHoj
 void CHojaFrm::LetValcelda(std::int32_t, std::int32_t, const CValor&) {
   NO_SOPORTADO("CHojaFrm::LetValcelda");
 }
-bool CHojaFrm::LetMatriz1D(const std::string&, std::int32_t, std::int32_t, const std::vector<float>&,
-                           bool) {
+bool CHojaFrm::LetMatriz1D(const std::string&, std::int32_t, std::int32_t,
+                           const std::vector<float>&, bool) {
   NO_SOPORTADO("CHojaFrm::LetMatriz1D");
 }
 void CHojaFrm::LetSumaColumnas(const std::string&, std::int32_t, std::int32_t, std::int32_t,

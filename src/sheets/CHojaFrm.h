@@ -50,8 +50,8 @@ class CHojaFrm : public IHojaDat {
                        std::optional<std::int32_t> saltoH = std::nullopt) override;
   bool LlenaTablaNoRefSingle(std::int32_t colIni, std::int32_t filIni, std::int32_t colFin,
                              std::int32_t filFin, std::int32_t numCampos,
-                             const std::string& hojaName, CMatriz& matizDatos,
-                             std::int32_t saltoH, bool puedeSerVacia) override;
+                             const std::string& hojaName, CMatriz& matizDatos, std::int32_t saltoH,
+                             bool puedeSerVacia) override;
   std::int32_t LlenaDeTablaSingle(const std::string& refIni, const std::string& refFin,
                                   std::int32_t numCampos, CMatriz& matizDatos,
                                   std::optional<std::int32_t> saltoH = std::nullopt,

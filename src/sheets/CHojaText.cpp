@@ -51,11 +51,12 @@ bool CHojaText::IniLectura(const std::string& fileName) {
     pugi::xml_parse_result fallo;
     fallo.status = pugi::status_file_not_found;
     Mensaje(Icono::Ninguno, std::string("Parser Error: ") + fallo.description() + "\rLinea: 0" +
-                              "\rPos. linea: 0\rURL: " + url + "\rPos. fichero : 0");
+                                "\rPos. linea: 0\rURL: " + url + "\rPos. fichero : 0");
     documento_.reset();
     return false;
   }
-  const std::string contenido{std::istreambuf_iterator<char>(fichero), std::istreambuf_iterator<char>()};
+  const std::string contenido{std::istreambuf_iterator<char>(fichero),
+                              std::istreambuf_iterator<char>()};
   return Carga(contenido, url);
 }
 
@@ -67,16 +68,16 @@ bool CHojaText::Carga(const std::string& contenido, const std::string& url) {
   const pugi::xml_parse_result r = documento_->load_buffer(contenido.data(), contenido.size());
   if (r) return true;
   // Line and position in the line (both from 1) of the byte where the parser stopped.
-  const std::size_t pos = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(r.offset, 0)),
-                                   contenido.size());
+  const std::size_t pos =
+      std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(r.offset, 0)), contenido.size());
   long linea = 1;
   std::size_t inicioLinea = 0;
   for (std::size_t i = 0; i < pos; ++i)
     if (contenido[i] == '\n') ++linea, inicioLinea = i + 1;
   const std::size_t posLinea = pos - inicioLinea + 1;
   Mensaje(Icono::Ninguno, std::string("Parser Error: ") + r.description() + "\rLinea: " +
-                            std::to_string(linea) + "\rPos. linea: " + std::to_string(posLinea) +
-                            "\rURL: " + url + "\rPos. fichero : " + std::to_string(pos));
+                              std::to_string(linea) + "\rPos. linea: " + std::to_string(posLinea) +
+                              "\rURL: " + url + "\rPos. fichero : " + std::to_string(pos));
   documento_.reset();
   return false;
 }
@@ -106,8 +107,10 @@ void CHojaText::SetObjetoFin() {
   const std::string sangriaObjeto = sangria_;
   const std::string elemento = pila_.back();
   pila_.pop_back();
-  if (pila_.empty()) sangria_.clear();
-  else sangria_.resize(sangria_.size() - 3);
+  if (pila_.empty())
+    sangria_.clear();
+  else
+    sangria_.resize(sangria_.size() - 3);
   posicionado_ = false;
   if (etiquetaAbierta_) {
     texto_ += std::string(">") + kSalto + descripciones_ + kSalto;
@@ -198,7 +201,9 @@ std::int32_t CHojaText::LlenaDeTablaSingle(const std::string& refIni, const std:
 }
 
 void CHojaText::SetNombreObj(const std::string&) { NO_SOPORTADO("CHojaText::SetNombreObj"); }
-void CHojaText::LetIncrementa(const std::string&, float) { NO_SOPORTADO("CHojaText::LetIncrementa"); }
+void CHojaText::LetIncrementa(const std::string&, float) {
+  NO_SOPORTADO("CHojaText::LetIncrementa");
+}
 void CHojaText::LetIncrePorcen(const std::string&, float) {
   NO_SOPORTADO("CHojaText::LetIncrePorcen");
 }
@@ -224,12 +229,14 @@ CValor CHojaText::CompruebaCeldaNumerica(std::int32_t, std::int32_t, bool) {
 }
 std::string CHojaText::GetDirHoja() const { NO_SOPORTADO("CHojaText::GetDirHoja"); }
 std::string CHojaText::GetNombreHoja() const { NO_SOPORTADO("CHojaText::GetNombreHoja"); }
-void CHojaText::BorraHoja(const std::optional<std::string>&) { NO_SOPORTADO("CHojaText::BorraHoja"); }
+void CHojaText::BorraHoja(const std::optional<std::string>&) {
+  NO_SOPORTADO("CHojaText::BorraHoja");
+}
 void CHojaText::LetValcelda(std::int32_t, std::int32_t, const CValor&) {
   NO_SOPORTADO("CHojaText::LetValcelda");
 }
-bool CHojaText::LetMatriz1D(const std::string&, std::int32_t, std::int32_t, const std::vector<float>&,
-                            bool) {
+bool CHojaText::LetMatriz1D(const std::string&, std::int32_t, std::int32_t,
+                            const std::vector<float>&, bool) {
   NO_SOPORTADO("CHojaText::LetMatriz1D");
 }
 void CHojaText::LetSumaColumnas(const std::string&, std::int32_t, std::int32_t, std::int32_t,

@@ -57,8 +57,8 @@ class CHojaText : public IHojaDat {
                        std::optional<std::int32_t> saltoH = std::nullopt) override;
   bool LlenaTablaNoRefSingle(std::int32_t colIni, std::int32_t filIni, std::int32_t colFin,
                              std::int32_t filFin, std::int32_t numCampos,
-                             const std::string& hojaName, CMatriz& matizDatos,
-                             std::int32_t saltoH, bool puedeSerVacia) override;
+                             const std::string& hojaName, CMatriz& matizDatos, std::int32_t saltoH,
+                             bool puedeSerVacia) override;
   std::int32_t LlenaDeTablaSingle(const std::string& refIni, const std::string& refFin,
                                   std::int32_t numCampos, CMatriz& matizDatos,
                                   std::optional<std::int32_t> saltoH = std::nullopt,
@@ -91,7 +91,8 @@ class CHojaText : public IHojaDat {
   bool usaNombre_ = false;
   bool esResultado_ = false;
   std::unique_ptr<pugi::xml_document> documento_;
-  pugi::xml_node_struct* nodo_ = nullptr;  // current element; null when the path is not in the document
+  pugi::xml_node_struct* nodo_ =
+      nullptr;  // current element; null when the path is not in the document
   bool etiquetaAbierta_ = false;
 };
 

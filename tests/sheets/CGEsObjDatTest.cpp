@@ -38,8 +38,10 @@ class CGEsObjDatTest : public ::testing::Test {
     EXPECT_TRUE(reg_.FinGestIO(true));
   }
 
-  CFormMemoria frm_{"frmX", "", {Caja("a", "2.5"), Caja("nombre", "Base"), Caja("wt", ""),
-                                 Caja("d", ""), Caja("si", "1")}};
+  CFormMemoria frm_{
+      "frmX",
+      "",
+      {Caja("a", "2.5"), Caja("nombre", "Base"), Caja("wt", ""), Caja("d", ""), Caja("si", "1")}};
   CHojaFrm hoja_;
   CGEsObjDat reg_;
 };
@@ -127,9 +129,15 @@ TEST(CDatObj, SoloCambiaDeEstado) {
 }
 
 TEST(CDatGener, ValorComoNumero) {
-  struct Caso { CValor valor; float esperado; };
-  const Caso casos[] = {{CValor("3.5"), 3.5f}, {CValor(""), 0.0f}, {CValor(2.25f), 2.25f},
-                        {CValor(std::int32_t{7}), 7.0f}, {CValor("b=4"), 0.0f}};
+  struct Caso {
+    CValor valor;
+    float esperado;
+  };
+  const Caso casos[] = {{CValor("3.5"), 3.5f},
+                        {CValor(""), 0.0f},
+                        {CValor(2.25f), 2.25f},
+                        {CValor(std::int32_t{7}), 7.0f},
+                        {CValor("b=4"), 0.0f}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.valor.ComoTexto());
     CDatGener d;

@@ -32,17 +32,20 @@ CDefControl Etiqueta(std::string nombre, std::string tag, std::string texto = ""
 CFormMemoria VentanaZapata() {
   CDefControl desactivado = Caja("Text9", "rec", "0.05");
   desactivado.habilitado = false;
-  return CFormMemoria("frmZapata", "Talvero",
-                      {Caja("Text1", "a", "2"), Caja("Text2", "h", "0.6"), Caja("Text3", "b", ""),
-                       desactivado, Etiqueta("Label1", "", "Canto"), Caja("Text4", "t", "1", 0),
-                       Caja("Text4", "t", "2", 1), Caja("Text4", "t", "3", 2),
-                       Caja("Text5", "big", "1e39"), Caja("Text6", "nota", "texto")});
+  return CFormMemoria(
+      "frmZapata", "Talvero",
+      {Caja("Text1", "a", "2"), Caja("Text2", "h", "0.6"), Caja("Text3", "b", ""), desactivado,
+       Etiqueta("Label1", "", "Canto"), Caja("Text4", "t", "1", 0), Caja("Text4", "t", "2", 1),
+       Caja("Text4", "t", "3", 2), Caja("Text5", "big", "1e39"), Caja("Text6", "nota", "texto")});
 }
 
 TEST(CHojaFrm, LeeNumerosSegunLasReglasDeLectura) {
-  struct Caso { const char* texto; float esperado; };
-  const Caso casos[] = {{"2,5", 2.0f}, {" 3.75m", 3.75f}, {"abc", 0.0f}, {"1 000", 1000.0f},
-                        {"-0.6", -0.6f}, {"", 0.0f}};
+  struct Caso {
+    const char* texto;
+    float esperado;
+  };
+  const Caso casos[] = {{"2,5", 2.0f},      {" 3.75m", 3.75f}, {"abc", 0.0f},
+                        {"1 000", 1000.0f}, {"-0.6", -0.6f},   {"", 0.0f}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto);
     CFormMemoria frm("frmX", "", {Caja("Text1", "v", c.texto)});
@@ -64,10 +67,14 @@ TEST(CHojaFrm, MensajesDeLectura) {
   const Caso casos[] = {
       {"A", true, 2.0f, {}},  // case does not matter
       {"falta", false, 0.0f, {"Error grave: no se encuentra la referencia falta"}},
-      {"falta", true, 0.0f,
+      {"falta",
+       true,
+       0.0f,
        {"Error grave: no se encuentra la referencia falta",
         "Error : valor 0. no esperado en la referencia falta"}},
-      {"b", true, 0.0f,
+      {"b",
+       true,
+       0.0f,
        {"Error : vacio no esperado en la referencia b",
         "Error : valor 0. no esperado en la referencia b"}},
       {"b", false, 0.0f, {}},
@@ -120,14 +127,21 @@ TEST(CHojaFrm, CompruebaTagsRepetidos) {
   };
   const std::vector<Caso> casos = {
       {"caja y etiqueta con el mismo tag",
-       {Caja("Text1", "a"), Etiqueta("Label1", "A")}, false,
+       {Caja("Text1", "a"), Etiqueta("Label1", "A")},
+       false,
        {"Formulario no válido, hay 2 tags iguales (a)"}},
       {"se para en el primer fallo",
-       {Caja("Text1", "x"), Caja("Text2", "y"), Caja("Text3", "X"), Caja("Text4", "y")}, false,
+       {Caja("Text1", "x"), Caja("Text2", "y"), Caja("Text3", "X"), Caja("Text4", "y")},
+       false,
        {"Formulario no válido, hay 2 tags iguales (x)"}},
-      {"elementos de un array", {Caja("T", "t", "", 0), Caja("T", "t", "", 1), Caja("T", "t", "", 5)},
-       true, {}},
-      {"tags vacíos no cuentan", {Caja("Text1", ""), Caja("Text2", ""), Caja("Text3", "a")}, true, {}},
+      {"elementos de un array",
+       {Caja("T", "t", "", 0), Caja("T", "t", "", 1), Caja("T", "t", "", 5)},
+       true,
+       {}},
+      {"tags vacíos no cuentan",
+       {Caja("Text1", ""), Caja("Text2", ""), Caja("Text3", "a")},
+       true,
+       {}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -187,12 +201,18 @@ TEST(CHojaFrm, EscrituraConFormato) {
     const char* esperado;
   };
   const Caso casos[] = {
-      {"", CValor(0.5f), "0.5"},          {"", CValor(1.0f / 3.0f), "0.3333333"},
-      {"", CValor(2.0), "2"},             {"", CValor(std::int32_t{12}), "12"},
-      {"", CValor("12.345"), "12.345"},   {"#.00", CValor(0.5f), ".50"},
-      {"#.00", CValor(12.345), "12.35"},  {"#.00", CValor(-0.5f), "-.50"},
-      {"#.00", CValor(0.0f), ".00"},      {"#.00", CValor(std::int32_t{-1}), "-1.00"},
-      {"#.00", CValor("no-op"), "no-op"}, {"#.00", CValor("2.5"), "2.50"},
+      {"", CValor(0.5f), "0.5"},
+      {"", CValor(1.0f / 3.0f), "0.3333333"},
+      {"", CValor(2.0), "2"},
+      {"", CValor(std::int32_t{12}), "12"},
+      {"", CValor("12.345"), "12.345"},
+      {"#.00", CValor(0.5f), ".50"},
+      {"#.00", CValor(12.345), "12.35"},
+      {"#.00", CValor(-0.5f), "-.50"},
+      {"#.00", CValor(0.0f), ".00"},
+      {"#.00", CValor(std::int32_t{-1}), "-1.00"},
+      {"#.00", CValor("no-op"), "no-op"},
+      {"#.00", CValor("2.5"), "2.50"},
       {"#.00", CValor(""), ""},
   };
   for (const Caso& c : casos) {
@@ -231,8 +251,8 @@ TEST(CHojaFrm, Incrementos) {
     const char* esperado;
   };
   const Caso casos[] = {
-      {"0.6", true, 10.0f, "", "0.66"},   {"2", true, -10.0f, "", "1.8"},
-      {"", true, 10.0f, "", "0"},         {"0.6", false, 1.0f, "", "1.6"},
+      {"0.6", true, 10.0f, "", "0.66"},     {"2", true, -10.0f, "", "1.8"},
+      {"", true, 10.0f, "", "0"},           {"0.6", false, 1.0f, "", "1.6"},
       {"2", false, -0.25f, "#.00", "1.75"}, {"abc", false, 2.0f, "", "2"},
   };
   for (const Caso& c : casos) {
@@ -242,8 +262,10 @@ TEST(CHojaFrm, Incrementos) {
     hoja.Ini(frm, false, "");
     hoja.LetFormatoVariable(c.patron);
     CRegistroMensajes reg;
-    if (c.porcentaje) hoja.LetIncrePorcen("h", c.cantidad);
-    else hoja.LetIncrementa("h", c.cantidad);
+    if (c.porcentaje)
+      hoja.LetIncrePorcen("h", c.cantidad);
+    else
+      hoja.LetIncrementa("h", c.cantidad);
     EXPECT_EQ(frm.Valor("Text1"), c.esperado);
     EXPECT_TRUE(reg.Textos().empty());
   }
@@ -262,7 +284,8 @@ TEST(CHojaFrm, IncrementoCualificado) {
 
 TEST(CHojaFrm, TablaSobreUnArrayDeControles) {
   std::vector<CDefControl> controles = {Caja("Otro", "x")};
-  for (int i = 3; i <= 8; ++i) controles.push_back(Caja("Text1", "coef", std::to_string(i * 10), i));
+  for (int i = 3; i <= 8; ++i)
+    controles.push_back(Caja("Text1", "coef", std::to_string(i * 10), i));
   CFormMemoria frm("frmAcciones", "", controles);
   CHojaFrm hoja;
   ASSERT_TRUE(hoja.Ini(frm, false, ""));
@@ -283,7 +306,8 @@ TEST(CHojaFrm, TablaSobreUnArrayDeControles) {
   hoja.LetFormatoVariable("#.00");  // table cells are written in the general form
   hoja.PoneTablaEnHoja("coef", "", 2, nueva);
   const std::vector<std::string> esperado = {"1", "1.5", "2", "2.5", "3", "3.5"};
-  for (int i = 3; i <= 8; ++i) EXPECT_EQ(frm.Valor("Text1", i), esperado[static_cast<std::size_t>(i - 3)]);
+  for (int i = 3; i <= 8; ++i)
+    EXPECT_EQ(frm.Valor("Text1", i), esperado[static_cast<std::size_t>(i - 3)]);
   EXPECT_EQ(frm.Valor("Otro"), "");
 }
 

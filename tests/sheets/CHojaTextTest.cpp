@@ -125,8 +125,8 @@ TEST(CHojaText, DisposicionDelInforme) {
          h.SetObjetoIni("C", true);
          h.SetObjetoFin();
        },
-       Lineas({"", "<A >", "", "   <B >", "", "   </B> ", "", "</A> ", "", "", "<resultado-C >",
-               "", "</resultado-C> ", ""})},
+       Lineas({"", "<A >", "", "   <B >", "", "   </B> ", "", "</A> ", "", "", "<resultado-C >", "",
+               "</resultado-C> ", ""})},
       {"tabla de dos filas con sangría 3", "",
        [](CHojaText& h) {
          h.SetObjetoIni("A", false);
@@ -159,7 +159,8 @@ TEST(CHojaText, DisposicionDelInforme) {
          h.SetObjetoIni("A", false);
          h.SetObjetoFin();
        },
-       "<!-- Informe-->\r\n\r\n\r\n    Zapata:\r\n----------------------------------\r\n<A >\r\n\r\n</A> \r\n\r\n"},
+       "<!-- Informe-->\r\n\r\n\r\n    Zapata:\r\n----------------------------------\r\n<A "
+       ">\r\n\r\n</A> \r\n\r\n"},
   };
   for (const CasoInforme& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -188,8 +189,9 @@ TEST(CHojaText, CabeceraNuevaDescartaElTextoAnteriorYVaciaNo) {
 
 TEST(CHojaText, LeeAtributosExactos) {
   CHojaText hoja;
-  ASSERT_TRUE(hoja.IniLecturaDeTexto("<raiz><Zapata a=\"2.5\" b=\"1 000\" n=\"hormigon armado\" "
-                                     "grande=\"1e39\"><Base x:c=\"7\"/></Zapata><Otra a=\"9\"/></raiz>"));
+  ASSERT_TRUE(
+      hoja.IniLecturaDeTexto("<raiz><Zapata a=\"2.5\" b=\"1 000\" n=\"hormigon armado\" "
+                             "grande=\"1e39\"><Base x:c=\"7\"/></Zapata><Otra a=\"9\"/></raiz>"));
   CRegistroMensajes reg;
   hoja.SetObjetoIni("Zapata", false);
   EXPECT_FLOAT_EQ(hoja.GetVarFloat("a", true), 2.5f);
@@ -268,8 +270,8 @@ TEST(CHojaText, ErrorDeAnalisis) {
 }
 
 TEST(CHojaText, LeeDeFicheroYAvisaDeUnoQueNoExiste) {
-  const std::filesystem::path ruta =
-      std::filesystem::temp_directory_path() / ("talvero_hoja_" + std::to_string(::getpid()) + ".xml");
+  const std::filesystem::path ruta = std::filesystem::temp_directory_path() /
+                                     ("talvero_hoja_" + std::to_string(::getpid()) + ".xml");
   {
     std::ofstream f(ruta);
     f << "<r>\n<Zapata a=\"2\"\n</r>";
