@@ -1,0 +1,103 @@
+// The loads dialog's conversion between typed t, t·m and the hypothesis matrix.
+#include "ui/CLogicaCargas.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sheets/CFormMemoria.h"
+#include "sheets/Mensajes.h"
+#include "sheets/Texto.h"
+#include "ui/CServiciosMemoria.h"
+#include "ui/TablasVentanas.h"
+
+namespace talvero {
+namespace {
+
+class LogicaCargas : public ::testing::Test {
+ protected:
+  // Opens the dialog; the simulated user types `tecleos` (tag, text) and accepts or cancels.
+  bool Abre(const std::vector<std::pair<std::string, std::string>>& tecleos, bool acepta) {
+    frm->LetAlMostrar([&, acepta](CFormMemoria& dlg) {
+      vistos.clear();
+      for (int i = 0; i < 9; ++i) vistos.push_back(dlg.Valor("Text1", i));
+      factor = dlg.Valor("Text2", 0);
+      for (const auto& [tag, texto] : tecleos)
+        for (int i = 0; i < dlg.NumControles(); ++i)
+          if (IgualesSinCaso(dlg.GetTag(i), tag)) dlg.LetValor(i, texto);
+      acepta ? logica.Acepta() : logica.Cancela();
+    });
+    return logica.Ini(mat, 1.5f);
+  }
+
+  CRegistroMensajes reg;
+  std::unique_ptr<CFormMemoria> frm = CreaVentanaMemoria(VentanaCargas());
+  CLogicaCargas logica{*frm};
+  CMatriz mat{1, 3, 1, 3};
+  std::vector<std::string> vistos;
+  std::string factor;
+};
+
+TEST_F(LogicaCargas, TypedLoadsGoIntoTheMatrixAndShowAgain) {
+  EXPECT_TRUE(Abre({{"P_1", "100"}, {"MM_1", "20"}, {"V_1", "5"}}, true));
+  EXPECT_EQ(vistos, std::vector<std::string>(9, "0"));
+  EXPECT_EQ(factor, "1.5");
+  const float esperada[3][3] = {{-1000, -200, 50}, {0, 0, 0}, {0, 0, 0}};
+  for (int j = 1; j <= 3; ++j)
+    for (int k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(mat(j, k), esperada[j - 1][k - 1]) << j << k;
+
+  EXPECT_FALSE(Abre({{"P_1", "7"}, {"V_3", "9"}}, false));
+  EXPECT_EQ(vistos, (std::vector<std::string>{"100", "20", "5", "0", "0", "0", "0", "0", "0"}));
+  EXPECT_FLOAT_EQ(mat(1, 1), -1000.0f);
+  EXPECT_FLOAT_EQ(mat(3, 3), 0.0f);
+  EXPECT_FLOAT_EQ(logica.GetMatriz()(1, 1), -1000.0f);
+  EXPECT_EQ(frm->GetVecesDescargado(), 2);
+  EXPECT_TRUE(reg.Mensajes().empty());
+}
+
+TEST_F(LogicaCargas, EachBoxIsReadByTheSystemsNumberRules) {
+  struct CCaso {
+    const char* tag;
+    const char* texto;
+    int j, k;
+    float guardado;
+  };
+  const CCaso casos[] = {
+      {"P_1", "2,5", 1, 1, -20},   {"MM_2", " 1 000", 2, 2, -10000}, {"V_3", "-3.5", 3, 3, -35},
+      {"V_2", "abc", 2, 3, 0},     {"P_3", "", 3, 1, 0},              {"MM_1", "1.5e1", 1, 2, -150},
+  };
+  for (const CCaso& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    ASSERT_TRUE(Abre({{caso.tag, caso.texto}}, true));
+    EXPECT_FLOAT_EQ(mat(caso.j, caso.k), caso.guardado);
+    EXPECT_TRUE(reg.Mensajes().empty());
+  }
+}
+
+TEST_F(LogicaCargas, AnOverflowingLoadIsReportedAndStoresZero) {
+  for (const char* texto : {"1e38", "1e39", "-4e37"}) {
+    SCOPED_TRACE(texto);
+    reg.Limpia();
+    ASSERT_TRUE(Abre({{"MM_3", texto}, {"P_2", "3"}}, true));
+    EXPECT_EQ(reg.Mensajes(),
+              (std::vector<CMensajeRegistrado>{
+                  {Icono::Error, "Error : valor fuera de rango en la referencia MM_3"}}));
+    EXPECT_FLOAT_EQ(mat(3, 2), 0.0f);
+    EXPECT_FLOAT_EQ(mat(2, 1), -30.0f);
+  }
+}
+
+TEST_F(LogicaCargas, StoredValuesShowWithoutSinglePrecisionNoise) {
+  mat(1, 1) = -123.4f;
+  mat(2, 3) = 50.0f;
+  mat(3, 2) = -0.0f;
+  mat(3, 3) = -1.0f;
+  Abre({}, false);
+  EXPECT_EQ(vistos,
+            (std::vector<std::string>{"12.34", "0", "0", "0", "0", "5", "0", "0", "-0.1"}));
+}
+
+}  // namespace
+}  // namespace talvero

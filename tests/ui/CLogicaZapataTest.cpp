@@ -1,0 +1,379 @@
+// The main window's calculation cycle and commands on in-memory windows.
+#include "ui/CLogicaZapata.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/CCuadroRegistro.h"
+#include "drawing/CConectorDxf.h"
+#include "footing/CProbZap.h"
+#include "loads/CElem2D.h"
+#include "rebar/Cdiametro.h"
+#include "sheets/CFormMemoria.h"
+#include "sheets/CHojaText.h"
+#include "sheets/Mensajes.h"
+#include "sheets/Numeros.h"
+#include "sheets/Texto.h"
+#include "ui/CServiciosMemoria.h"
+#include "ui/TablasVentanas.h"
+
+namespace talvero {
+namespace {
+
+const std::string kErrorCiclo =
+    "Error al definir el problema. Corrija el valor erroneo. Los resultados actuales son "
+    "erroneos.";
+
+// A recording surface that hands its calls over when the logic drops it.
+class CCuadroGuardado : public CCuadroRegistro {
+ public:
+  explicit CCuadroGuardado(std::vector<CLlamadaCuadro>& destino) : destino_(destino) {}
+  ~CCuadroGuardado() override { destino_ = Llamadas(); }
+
+ private:
+  std::vector<CLlamadaCuadro>& destino_;
+};
+
+std::string Valor(const IFormulario& frm, const std::string& tag) {
+  for (int i = 0; i < frm.NumControles(); ++i)
+    if (IgualesSinCaso(frm.GetTag(i), tag)) return frm.GetValor(i);
+  ADD_FAILURE() << "no hay control con tag " << tag;
+  return "";
+}
+
+void LetValor(IFormulario& frm, const std::string& tag, const std::string& texto) {
+  for (int i = 0; i < frm.NumControles(); ++i)
+    if (IgualesSinCaso(frm.GetTag(i), tag)) return frm.LetValor(i, texto);
+  ADD_FAILURE() << "no hay control con tag " << tag;
+}
+
+class LogicaZapata : public ::testing::Test {
+ protected:
+  LogicaZapata() {
+    servicios.fabricaCuadro = [this](int numVista) -> std::unique_ptr<ICuadro> {
+      ++cuadrosPedidos;
+      return std::make_unique<CCuadroGuardado>(vistas[numVista]);
+    };
+  }
+
+  std::string Campo(const std::string& tag) const { return Valor(*frm, tag); }
+  void LetCampo(const std::string& tag, const std::string& texto) { LetValor(*frm, tag, texto); }
+  void LetArea(int indice, const std::string& texto) { frm->LetValorDe("Text2", texto, indice); }
+
+  CRegistroMensajes reg;
+  std::unique_ptr<CFormMemoria> frm = CreaVentanaMemoria(VentanaZapata());
+  std::unique_ptr<CFormMemoria> frmCargas = CreaVentanaMemoria(VentanaCargas());
+  CServiciosMemoria servicios;
+  CLogicaZapata logica{*frm, *frmCargas, servicios};
+  std::vector<CLlamadaCuadro> vistas[3];
+  int cuadrosPedidos = 0;
+};
+
+TEST_F(LogicaZapata, StartShowsTheDefaultFooting) {
+  logica.Inicia();
+  EXPECT_TRUE(reg.Mensajes().empty()) << reg.Textos().front();
+  const std::pair<const char*, const char*> esperados[] = {
+      {"Wt", "34.56"},   {"Wp", "3.2"},       {"Wz", "60"},        {"Wtotal", "97.76"},
+      {"d", "0.55"},     {"area18", "18.36"}, {"redoInfe", ""},    {"redoSupe", ""},
+      {"s_11t", "24.44"}, {"s_21t", "24.44"}, {"xs_11t", "-1.00"}, {"xs_21t", "1.00"},
+      {"pcomp1", "100.00"}, {"cVuelco1", ".00"}, {"s_13t", "24.44"}, {"s_23t", "24.44"},
+      {"xs_13t", "-1.00"}, {"xs_23t", "1.00"}, {"pcomp3", "100.00"}, {"cVuelco3", ".00"},
+      {"h", "0.6"},      {"a", "2"},          {"b", "2"},          {"rec", "0.05"}};
+  for (const auto& [tag, texto] : esperados) {
+    SCOPED_TRACE(tag);
+    EXPECT_EQ(Campo(tag), texto);
+  }
+  EXPECT_EQ(Campo("s_12t"), "24.44");
+  EXPECT_EQ(Campo("cVuelco2"), ".00");
+
+  const std::string informe = logica.GetInforme();
+  EXPECT_EQ(informe.rfind("<!-- Resultados-->\r\n\r\n<Calculo-de-Zapata >\r\n", 0), 0u);
+  EXPECT_NE(informe.find("<resultado-Arma "), std::string::npos);
+  EXPECT_NE(informe.find("area18= \"18.36\""), std::string::npos);
+  EXPECT_TRUE(logica.GetProbZap().GetHayZapata());
+  EXPECT_EQ(cuadrosPedidos, 3);
+}
+
+TEST_F(LogicaZapata, EachPictureIsFramedForItsView) {
+  // A base longer in x than in z tells the three views apart.
+  LetCampo("a", "2.6");
+  logica.Calcula();
+  ASSERT_TRUE(reg.Mensajes().empty());
+  std::vector<CLlamadaCuadro> marcos[3];
+  for (int i = 0; i < 3; ++i) {
+    for (const CLlamadaCuadro& llamada : vistas[i])
+      if (llamada.nombre == "MargenSinPic") marcos[i].push_back(llamada);
+    ASSERT_EQ(marcos[i].size(), 1u) << "vista " << i;
+    ASSERT_EQ(marcos[i][0].args.size(), 4u);
+  }
+  const auto arg = [&](int vista, int k) { return *marcos[vista][0].args[k]; };
+  // Front elevation: x across, y up.
+  EXPECT_FLOAT_EQ(arg(0, 0), 1.3f);
+  EXPECT_FLOAT_EQ(arg(0, 1), -1.3f);
+  EXPECT_FLOAT_EQ(arg(0, 3), -0.3f);
+  // Side elevation: z across, y up.
+  EXPECT_FLOAT_EQ(arg(1, 0), 1.0f);
+  EXPECT_FLOAT_EQ(arg(1, 1), -1.0f);
+  EXPECT_FLOAT_EQ(arg(1, 2), arg(0, 2));
+  EXPECT_FLOAT_EQ(arg(1, 3), -0.3f);
+  // Plan: x across, z up the picture.
+  EXPECT_FLOAT_EQ(arg(2, 0), 1.3f);
+  EXPECT_FLOAT_EQ(arg(2, 1), -1.3f);
+  EXPECT_FLOAT_EQ(arg(2, 2), 1.0f);
+  EXPECT_FLOAT_EQ(arg(2, 3), -1.0f);
+  for (const auto& vista : vistas) EXPECT_GT(vista.size(), 2u) << "la vista no dibuja nada";
+}
+
+TEST_F(LogicaZapata, PlusAndMinusScaleTheBaseAndClearTheBarLines) {
+  struct CCaso {
+    float signo;
+    const char *h, *a, *b, *d;
+  };
+  const CCaso casos[] = {{+1, "0.66", "2.2", "2.2", "0.61"}, {-1, "0.54", "1.8", "1.8", "0.49"}};
+  for (const CCaso& caso : casos) {
+    SCOPED_TRACE(caso.signo);
+    const auto ventana = CreaVentanaMemoria(VentanaZapata());
+    CLogicaZapata nueva(*ventana, *frmCargas, servicios);
+    nueva.Inicia();
+    LetValor(*ventana, "redoInfe", "5 fi 16");
+    LetValor(*ventana, "redoSupe", "9 fi 12");
+    nueva.CambiaTamanyo(caso.signo);
+    EXPECT_TRUE(reg.Mensajes().empty());
+    const std::pair<const char*, const char*> esperados[] = {
+        {"h", caso.h},     {"a", caso.a},     {"b", caso.b},         {"d", caso.d},
+        {"h_4", "0.8"},    {"a_1", "0.4"},    {"b_1", "0.4"},        {"h_2", "0.5"},
+        {"redoInfe", ""}, {"redoSupe", ""}};
+    for (const auto& [tag, texto] : esperados) EXPECT_EQ(Valor(*ventana, tag), texto) << tag;
+  }
+}
+
+TEST_F(LogicaZapata, FailedCycleReportsInOrderAndKeepsThePreviousResults) {
+  logica.Inicia();
+  const std::string informe = logica.GetInforme();
+  const int pedidos = cuadrosPedidos;
+  LetCampo("h", "0");
+  EXPECT_FALSE(logica.CicloCalculo(nullptr, true));
+  const std::vector<CMensajeRegistrado> esperados = {
+      {Icono::Error, "Error : valor 0. no esperado en la referencia h"},
+      {Icono::Error, "Error en la creación de Base"},
+      {Icono::Error, "Error al crear la zapata."},
+      {Icono::Error, kErrorCiclo}};
+  EXPECT_EQ(reg.Mensajes(), esperados);
+  EXPECT_EQ(logica.GetInforme(), informe);
+  EXPECT_EQ(Campo("Wz"), "60");
+  EXPECT_EQ(Campo("s_11t"), "24.44");
+  EXPECT_EQ(Campo("area18"), "18.36");
+  EXPECT_EQ(cuadrosPedidos, pedidos);
+  EXPECT_FALSE(logica.GetProbZap().GetHayZapata());
+
+  // Without a footing the commands that need one stop with their own message or silently.
+  reg.Limpia();
+  CConectorDxf conector("/dev/null");
+  EXPECT_FALSE(logica.AutoCad(conector));
+  logica.Puntuales();
+  LetArea(1, "10");
+  logica.Edit(1);
+  EXPECT_EQ(reg.Mensajes(),
+            (std::vector<CMensajeRegistrado>{
+                {Icono::Aviso, "No se puede dibujar hasta que se cree una zapata"},
+                {Icono::Info, "Debe definir la zapata antes de asignar cargas"}}));
+  EXPECT_EQ(frmCargas->GetVecesMostrado(), 0);
+  EXPECT_TRUE(servicios.peticionesArmado.empty());
+  EXPECT_EQ(logica.GetIndiEdit(), 1);
+
+  reg.Limpia();
+  logica.MuestraResultantes();
+  EXPECT_EQ(reg.Textos().back(), kErrorCiclo);
+  EXPECT_EQ(servicios.resulCreados, 0);
+}
+
+TEST_F(LogicaZapata, EditWithoutAPositiveAreaOpensNoDialog) {
+  logica.Inicia();
+  for (const char* texto : {"0", "-5", "abc", ""}) {
+    SCOPED_TRACE(texto);
+    reg.Limpia();
+    LetArea(0, texto);
+    logica.Edit(0);
+    EXPECT_EQ(reg.Mensajes(), (std::vector<CMensajeRegistrado>{
+                                  {Icono::Info, "El area debe ser mayor que cero."}}));
+  }
+  reg.Limpia();
+  LetArea(1, "1e39");
+  logica.Edit(1);
+  EXPECT_EQ(reg.Textos(),
+            std::vector<std::string>{"Error : valor fuera de rango en la referencia Text2(1)"});
+  EXPECT_TRUE(servicios.peticionesArmado.empty());
+}
+
+TEST_F(LogicaZapata, EditPutsTheChosenLineIntoItsFaceAndKeepsTheOther) {
+  logica.Inicia();
+  std::vector<std::string> lineas = {"5 fi 16", "9 fi 12"};
+  servicios.alElegirArmado = [&](const CServiciosMemoria::CPeticionArmado& p) {
+    return lineas[p.planoArmado];
+  };
+  LetArea(0, "10");
+  logica.Edit(0);
+  LetArea(1, "2,5");  // reads 2 cm2
+  logica.Edit(1);
+  EXPECT_TRUE(reg.Mensajes().empty());
+
+  ASSERT_EQ(servicios.peticionesArmado.size(), 2u);
+  const auto& inferior = servicios.peticionesArmado[0];
+  EXPECT_FLOAT_EQ(inferior.area, 0.001f);
+  EXPECT_FLOAT_EQ(inferior.ancho, 2.0f);
+  EXPECT_FLOAT_EQ(inferior.alto, 0.6f);
+  EXPECT_FLOAT_EQ(inferior.recub, 0.05f);
+  EXPECT_EQ(inferior.planoArmado, 0);
+  ASSERT_NE(inferior.diametros, nullptr);
+  EXPECT_EQ(inferior.diametros->GetTipo(), "Euro");
+  EXPECT_FLOAT_EQ(servicios.peticionesArmado[1].area, 0.0002f);
+  EXPECT_EQ(servicios.peticionesArmado[1].planoArmado, 1);
+
+  EXPECT_EQ(Campo("redoInfe"), "5 fi 16");
+  EXPECT_EQ(Campo("redoSupe"), "9 fi 12");
+  const std::string informe = logica.GetInforme();
+  EXPECT_NE(informe.find("RedoSupe= \"9 fi 12\""), std::string::npos);
+  EXPECT_NE(informe.find("RedoInfe= \"5 fi 16\""), std::string::npos);
+
+  // Leaving the dialog without a choice changes nothing and does not recalculate.
+  const int pedidos = cuadrosPedidos;
+  lineas[1] = "";
+  logica.Edit(1);
+  EXPECT_EQ(Campo("redoSupe"), "9 fi 12");
+  EXPECT_EQ(cuadrosPedidos, pedidos);
+
+  // "Calcula" starts again without bar lines.
+  logica.Calcula();
+  EXPECT_EQ(Campo("redoInfe"), "");
+  EXPECT_EQ(Campo("redoSupe"), "");
+}
+
+TEST_F(LogicaZapata, ArmadoFillsTheResultsDialogThroughItsArmaTags) {
+  logica.Inicia();
+  // Different loads per hypothesis, so that a value in the wrong row would show.
+  CMatriz& mat = logica.GetMatHipNMV();
+  mat(1, 1) = -1000, mat(1, 2) = -200, mat(1, 3) = 50;
+  mat(2, 1) = -500, mat(2, 2) = 100;
+  mat(3, 1) = -300, mat(3, 3) = -40;
+  LetCampo("redoInfe", "5 fi 16");
+
+  std::vector<std::pair<std::string, std::string>> mostrados;
+  servicios.alMostrarResul = [&](CFormMemoria& resul) {
+    for (int i = 0; i < resul.NumControles(); ++i)
+      if (!resul.GetTag(i).empty()) mostrados.emplace_back(resul.GetTag(i), resul.GetValor(i));
+  };
+  logica.MuestraResultantes();
+  EXPECT_TRUE(reg.Mensajes().empty());
+  EXPECT_EQ(servicios.resulCreados, 1);
+  EXPECT_EQ(Campo("redoInfe"), "5 fi 16");
+
+  std::map<std::string, std::string> campos(mostrados.begin(), mostrados.end());
+  ASSERT_EQ(campos.size(), mostrados.size());
+  for (const auto& [tag, valor] : campos) EXPECT_EQ(tag.rfind("Arma.", 0), 0u) << tag;
+
+  const CProbZap& prob = logica.GetProbZap();
+  const std::unique_ptr<CElem2D> elem = prob.CreaElemTerreno();
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    float R1 = 0, xR1 = 0, T1 = 0, A1 = 0, R2 = 0, xR2 = 0, T2 = 0, A2 = 0;
+    prob.GetBielasTirantes(*elem, n, R1, xR1, T1, A1, R2, xR2, T2, A2);
+    const std::string sn = std::to_string(n) + "t";
+    EXPECT_EQ(campos["Arma.R1" + sn], FormatoDosDecimales(R1));
+    EXPECT_EQ(campos["Arma.T1" + sn], FormatoDosDecimales(T1));
+    EXPECT_EQ(campos["Arma.AT1" + sn], FormatoDosDecimales(A1));
+    EXPECT_EQ(campos["Arma.xs_1" + sn], FormatoDosDecimales(xR1));
+    EXPECT_EQ(campos["Arma.R2" + sn], FormatoDosDecimales(R2));
+    EXPECT_EQ(campos["Arma.T2" + sn], FormatoDosDecimales(T2));
+    EXPECT_EQ(campos["Arma.AT2" + sn], FormatoDosDecimales(A2));
+    EXPECT_EQ(campos["Arma.xs_2" + sn], FormatoDosDecimales(xR2));
+    EXPECT_EQ(campos["Arma.s_1" + sn], "no-op");
+    EXPECT_EQ(campos["Arma.s_2" + sn], "no-op");
+  }
+  EXPECT_NE(campos["Arma.R11t"], campos["Arma.R12t"]);
+  EXPECT_EQ(campos["Arma.area18"], "18.36");
+  EXPECT_EQ(campos["Arma.armaInfe"], FormatoDosDecimales(prob.GetAreaArmaInfe(*elem)));
+  EXPECT_EQ(campos["Arma.armaInfe"], Campo("armaInfe"));
+}
+
+TEST_F(LogicaZapata, AcceptedLoadsRecalculateKeepingTheBarLines) {
+  logica.Inicia();
+  LetCampo("redoInfe", "5 fi 16");
+  std::string factor;
+  frmCargas->LetAlMostrar([&](CFormMemoria& dlg) {
+    factor = dlg.Valor("Text2", 0);
+    LetValor(dlg, "P_1", "100");
+    LetValor(dlg, "MM_2", "20");
+    logica.GetCargas().Acepta();
+  });
+  logica.Puntuales();
+  EXPECT_TRUE(reg.Mensajes().empty());
+  EXPECT_EQ(factor, "1.5");
+  EXPECT_FLOAT_EQ(logica.GetMatHipNMV()(1, 1), -1000.0f);
+  EXPECT_FLOAT_EQ(logica.GetMatHipNMV()(2, 2), -200.0f);
+  EXPECT_NE(logica.GetInforme().find("P_1= \"100\""), std::string::npos);
+  EXPECT_NE(logica.GetInforme().find("MM_2= \"20\""), std::string::npos);
+  EXPECT_EQ(Campo("redoInfe"), "5 fi 16");
+  EXPECT_NE(Campo("s_11t"), "24.44");
+
+  // Cancelling leaves matrix and results alone.
+  const std::string informe = logica.GetInforme();
+  const int pedidos = cuadrosPedidos;
+  frmCargas->LetAlMostrar([&](CFormMemoria& dlg) {
+    LetValor(dlg, "P_1", "7");
+    logica.GetCargas().Cancela();
+  });
+  logica.Puntuales();
+  EXPECT_FLOAT_EQ(logica.GetMatHipNMV()(1, 1), -1000.0f);
+  EXPECT_EQ(logica.GetInforme(), informe);
+  EXPECT_EQ(cuadrosPedidos, pedidos);
+}
+
+TEST_F(LogicaZapata, MenuCommandsWithoutCalculation) {
+  logica.Inicia();
+  logica.Imprimir();
+  EXPECT_EQ(servicios.impresos, std::vector<std::string>{logica.GetInforme()});
+
+  logica.Hormigon();
+  bool haydatosVisto = true;
+  std::string textoVisto = "x";
+  servicios.alMostrarDiam = [&](IHojaDat& hoja, bool haydatos) {
+    haydatosVisto = haydatos;
+    textoVisto = dynamic_cast<CHojaText&>(hoja).GetTexto(false);
+    return true;
+  };
+  logica.Diametros();
+  EXPECT_FALSE(haydatosVisto);
+  EXPECT_EQ(textoVisto, "");
+  servicios.alMostrarDiam = [](IHojaDat&, bool) { return false; };
+  logica.Diametros();
+  EXPECT_EQ(reg.Mensajes(), (std::vector<CMensajeRegistrado>{
+                                {Icono::Error, "Todavia no está preparado."},
+                                {Icono::Error, "Todavia no está preparado."}}));
+}
+
+TEST_F(LogicaZapata, AutoCadSendsTheModelToTheCadSession) {
+  logica.Inicia();
+  const std::string fichero = ::testing::TempDir() + "talvero_logica_autocad.dxf";
+  CConectorDxf conector(fichero);
+  ASSERT_TRUE(logica.AutoCad(conector));
+  ASSERT_TRUE(conector.Guarda()) << conector.GetError();
+  std::ifstream entrada(fichero);
+  const std::string dxf((std::istreambuf_iterator<char>(entrada)), {});
+  EXPECT_NE(dxf.find("POLYLINE"), std::string::npos);
+  std::remove(fichero.c_str());
+
+  CConectorDxf imposible("/no/existe/talvero.dxf");
+  reg.Limpia();
+  EXPECT_FALSE(logica.AutoCad(imposible));
+  EXPECT_FALSE(reg.Mensajes().empty());
+}
+
+}  // namespace
+}  // namespace talvero
