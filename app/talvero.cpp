@@ -1,0 +1,56 @@
+// The desktop program: the main window; `--captura FICHERO.png` renders it after the start cycle.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QImage>
+#include <QPixmap>
+#include <cstdio>
+#include <memory>
+
+#include "sheets/Mensajes.h"
+#include "ui/qt/CReceptorCajas.h"
+#include "ui/qt/frmZapata.h"
+
+namespace {
+
+// Without a user to answer boxes, messages go to standard error.
+class CReceptorConsola : public talvero::IReceptorMensajes {
+ public:
+  void Muestra(talvero::Icono icono, const std::string& texto) override {
+    std::fprintf(stderr, "%s: %s\n", talvero::NombreIcono(icono), texto.c_str());
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication aplicacion(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("Talvero"));
+  QCoreApplication::setApplicationName(QStringLiteral("Talvero"));
+
+  QCommandLineParser opciones;
+  opciones.setApplicationDescription(QStringLiteral("Cálculo de zapatas aisladas rígidas."));
+  opciones.addHelpOption();
+  const QCommandLineOption captura(QStringLiteral("captura"),
+                                   QStringLiteral("Guarda la ventana principal en FICHERO.png y termina."),
+                                   QStringLiteral("FICHERO.png"));
+  opciones.addOption(captura);
+  opciones.process(aplicacion);
+
+  CReceptorConsola consola;
+  talvero::CReceptorCajas cajas;
+  const bool capturando = opciones.isSet(captura);
+  talvero::InstalaReceptor(capturando ? static_cast<talvero::IReceptorMensajes*>(&consola)
+                                      : &cajas);
+
+  talvero::frmZapata ventana;
+  ventana.show();
+  if (capturando) {
+    const QString fichero = opciones.value(captura);
+    if (!ventana.grab().save(fichero, "PNG")) {
+      std::fprintf(stderr, "error: no se puede escribir %s\n", qPrintable(fichero));
+      return 1;
+    }
+    return 0;
+  }
+  return QApplication::exec();
+}

@@ -1,0 +1,13 @@
+// The designs of the bar-system, help, reminder and bar-layout dialogs, defined once.
+#pragma once
+
+#include "ui/CDefVentana.h"
+
+namespace talvero {
+
+const CDefVentana& VentanaDiam();       // frmDiam
+const CDefVentana& VentanaHelp();       // frmHelp
+const CDefVentana& VentanaRecuerda();   // frmRecuerda
+const CDefVentana& VentanaRedondos();   // frmRedondos
+
+}  // namespace talvero

@@ -1,0 +1,31 @@
+#include "ui/qt/Ajustes.h"
+
+#include <QSettings>
+#include <QWidget>
+
+namespace talvero {
+
+namespace {
+
+int LeeTwips(const QSettings& ajustes, const char* clave) {
+  bool bien = false;
+  const int valor = ajustes.value(clave, 1000).toInt(&bien);
+  return bien ? valor : 1000;
+}
+
+}  // namespace
+
+QPoint PosicionPrincipal() {
+  QSettings ajustes;
+  ajustes.beginGroup("Settings");
+  return {LeeTwips(ajustes, "MainLeft") / 15, LeeTwips(ajustes, "MainTop") / 15};
+}
+
+void ColocaEnPosicionPrincipal(QWidget& ventana) { ventana.move(PosicionPrincipal()); }
+
+QString DireccionWeb() {
+  QSettings ajustes;
+  return ajustes.value("Settings/Web", QStringLiteral("https://www.example.org/talvero")).toString();
+}
+
+}  // namespace talvero

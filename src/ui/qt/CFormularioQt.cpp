@@ -1,0 +1,300 @@
+#include "ui/qt/CFormularioQt.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <map>
+
+#include "ui/qt/CCajaImagen.h"
+
+namespace talvero {
+
+namespace {
+
+constexpr int kTwipsPorPixel = 15;
+// The border and caption of a window that the twips of its design include.
+constexpr int kBordesAncho = 30;
+constexpr int kBordesAlto = 390;
+
+int APixeles(int twips) { return (twips + kTwipsPorPixel / 2) / kTwipsPorPixel; }
+
+const QColor kGrisBloqueado(224, 224, 224);
+
+void PonFondo(QWidget& w, const QColor& color) {
+  QPalette paleta = w.palette();
+  paleta.setColor(QPalette::Base, color);
+  w.setPalette(paleta);
+}
+
+bool EsVerdadero(const std::string& valor) {
+  return valor == "True" || valor == "true" || valor == "-1" || valor == "1";
+}
+
+}  // namespace
+
+CFormularioQt::CFormularioQt(const CDefVentana& def, QWidget& ventana, QWidget& lienzo)
+    : def_(def), ventana_(ventana) {
+  Construye(lienzo);
+}
+
+CFormularioQt::CFormularioQt(const CDefVentana& def, QWidget* padre)
+    : propia_(std::make_unique<QDialog>(padre)), def_(def), ventana_(*propia_) {
+  static_cast<QDialog&>(ventana_).setModal(true);
+  Construye(ventana_);
+}
+
+CFormularioQt::~CFormularioQt() = default;
+
+void CFormularioQt::Construye(QWidget& lienzo) {
+  // The twips of the designs were laid out for a small 8-point face.
+  QFont letra = ventana_.font();
+  letra.setPixelSize(10);
+  ventana_.setFont(letra);
+  std::map<std::string, QWidget*> marcos;
+  for (const CDefControl& c : def_.controles) {
+    QWidget* padre = &lienzo;
+    if (!c.contenedor.empty()) {
+      auto it = marcos.find(c.contenedor);
+      VERIFICA(it != marcos.end(), "el marco de un control debe ir antes que él");
+      padre = it->second;
+    }
+    QWidget* w = CreaWidget(c, *padre);
+    if (c.tipo == TipoControl::Marco) marcos[c.nombre] = w;
+    widgets_.push_back(w);
+  }
+  AplicaDiseno();
+  const QSize cliente(APixeles(def_.ancho - kBordesAncho), APixeles(def_.alto - kBordesAlto));
+  if (def_.bordeFijo) {
+    ventana_.setFixedSize(cliente);
+    ventana_.setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+    ventana_.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+  } else {
+    ventana_.resize(cliente);
+  }
+}
+
+QWidget* CFormularioQt::CreaWidget(const CDefControl& c, QWidget& padre) {
+  QWidget* w = nullptr;
+  switch (c.tipo) {
+    case TipoControl::CajaTexto:
+      if (c.multilinea) {
+        auto* caja = new QPlainTextEdit(&padre);
+        caja->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        caja->setLineWrapMode(QPlainTextEdit::NoWrap);
+        w = caja;
+      } else {
+        w = new QLineEdit(&padre);
+      }
+      break;
+    case TipoControl::Etiqueta: {
+      auto* etiqueta = new QLabel(&padre);
+      etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      w = etiqueta;
+      break;
+    }
+    case TipoControl::Marco:
+      w = new QGroupBox(&padre);
+      break;
+    case TipoControl::Boton: {
+      auto* boton = new QPushButton(&padre);
+      boton->setAutoDefault(false);
+      w = boton;
+      break;
+    }
+    case TipoControl::BotonOpcion:
+      w = new QRadioButton(&padre);
+      break;
+    case TipoControl::Casilla:
+      w = new QCheckBox(&padre);
+      break;
+    case TipoControl::Imagen:
+      w = new CCajaImagen(&padre);
+      break;
+    case TipoControl::BarraHorizontal:
+      w = new QScrollBar(Qt::Horizontal, &padre);
+      break;
+    case TipoControl::Rejilla: {
+      auto* rejilla = new QTableWidget(&padre);
+      rejilla->horizontalHeader()->hide();
+      rejilla->verticalHeader()->hide();
+      rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
+      rejilla->setSelectionBehavior(QAbstractItemView::SelectRows);
+      w = rejilla;
+      break;
+    }
+  }
+  const QString nombre = QString::fromStdString(c.nombre);
+  w->setObjectName(c.indice ? nombre + "(" + QString::number(*c.indice) + ")" : nombre);
+  w->setGeometry(APixeles(c.izquierda), APixeles(c.arriba), APixeles(c.ancho), APixeles(c.alto));
+  if (c.indice) w->setProperty("indice", *c.indice);
+  if (c.negrita || c.tamanyoLetra > 0.0f) {
+    QFont letra = w->font();
+    letra.setBold(c.negrita);
+    if (c.tamanyoLetra > 0.0f) letra.setPointSizeF(c.tamanyoLetra);
+    w->setFont(letra);
+  }
+  if (auto* etiqueta = qobject_cast<QLabel*>(w)) {
+    // Captions longer than their design box in this font are widened rather than cut.
+    etiqueta->setText(QString::fromStdString(c.texto));
+    if (etiqueta->sizeHint().width() > etiqueta->width())
+      etiqueta->resize(etiqueta->sizeHint().width(), etiqueta->height());
+    if (c.centrado) etiqueta->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    if (c.borde.value_or(false)) etiqueta->setFrameStyle(QFrame::Box | QFrame::Plain);
+  }
+  if (auto* boton = qobject_cast<QPushButton*>(w); boton && c.porDefecto) boton->setDefault(true);
+  if (auto* caja = qobject_cast<QLineEdit*>(w)) {
+    caja->setReadOnly(c.bloqueado);
+    caja->setFrame(c.borde.value_or(true));
+    caja->setTextMargins(-1, 0, -1, 0);
+    if (c.centrado) caja->setAlignment(Qt::AlignHCenter);
+    PonFondo(*caja, c.bloqueado ? kGrisBloqueado : QColor(Qt::white));
+  }
+  if (auto* caja = qobject_cast<QPlainTextEdit*>(w)) {
+    caja->setReadOnly(c.bloqueado);
+    PonFondo(*caja, c.bloqueado ? kGrisBloqueado : QColor(Qt::white));
+  }
+  if (auto* barra = qobject_cast<QScrollBar*>(w)) barra->setRange(c.minimo, c.maximo);
+  return w;
+}
+
+void CFormularioQt::AplicaDiseno() {
+  for (int pos = 0; pos < NumControles(); ++pos) {
+    const CDefControl& c = Def(pos);
+    QWidget& w = Widget(pos);
+    w.setProperty("tag", QString::fromStdString(c.tag));
+    w.setEnabled(c.habilitado);
+    w.setVisible(c.visible);
+    w.setToolTip(QString());
+    if (auto* opcion = qobject_cast<QRadioButton*>(&w)) {
+      opcion->setText(QString::fromStdString(c.texto));
+      opcion->setChecked(c.seleccionado);
+    } else if (auto* casilla = qobject_cast<QCheckBox*>(&w)) {
+      casilla->setText(QString::fromStdString(c.texto));
+      casilla->setChecked(c.seleccionado);
+    } else if (auto* rejilla = qobject_cast<QTableWidget*>(&w)) {
+      rejilla->clear();
+      rejilla->setRowCount(0);
+      rejilla->setColumnCount(0);
+    } else if (auto* imagen = qobject_cast<CCajaImagen*>(&w)) {
+      imagen->Limpia();
+    } else {
+      LetValor(pos, c.texto);
+    }
+  }
+  ventana_.setWindowTitle(QString::fromStdString(def_.titulo));
+}
+
+std::string CFormularioQt::GetTitulo() const { return ventana_.windowTitle().toStdString(); }
+
+void CFormularioQt::LetTitulo(const std::string& titulo) {
+  ventana_.setWindowTitle(QString::fromStdString(titulo));
+}
+
+const CDefControl& CFormularioQt::Def(int pos) const {
+  VERIFICA(pos >= 0 && pos < NumControles(), "control fuera de la ventana");
+  return def_.controles[static_cast<std::size_t>(pos)];
+}
+
+QWidget& CFormularioQt::Widget(int pos) const {
+  VERIFICA(pos >= 0 && pos < NumControles(), "control fuera de la ventana");
+  return *widgets_[static_cast<std::size_t>(pos)];
+}
+
+int CFormularioQt::Posicion(std::string_view nombre, std::optional<int> indice) const {
+  const std::optional<int> pos = PosicionControl(*this, nombre, indice);
+  VERIFICA(pos.has_value(), "la ventana no tiene ese control");
+  return *pos;
+}
+
+std::string CFormularioQt::GetNombreControl(int pos) const { return Def(pos).nombre; }
+
+std::string CFormularioQt::GetTag(int pos) const {
+  return Widget(pos).property("tag").toString().toStdString();
+}
+
+void CFormularioQt::LetTag(int pos, const std::string& tag) {
+  Widget(pos).setProperty("tag", QString::fromStdString(tag));
+}
+
+std::optional<int> CFormularioQt::GetIndice(int pos) const {
+  const QVariant indice = Widget(pos).property("indice");
+  if (!indice.isValid()) return std::nullopt;
+  return indice.toInt();
+}
+
+bool CFormularioQt::GetHabilitado(int pos) const { return Widget(pos).isEnabled(); }
+
+void CFormularioQt::LetHabilitado(int pos, bool habilitado) { Widget(pos).setEnabled(habilitado); }
+
+std::string CFormularioQt::GetValor(int pos) const {
+  QWidget& w = Widget(pos);
+  if (auto* caja = qobject_cast<QLineEdit*>(&w)) return caja->text().toStdString();
+  if (auto* caja = qobject_cast<QPlainTextEdit*>(&w)) return caja->toPlainText().toStdString();
+  if (auto* etiqueta = qobject_cast<QLabel*>(&w)) return etiqueta->text().toStdString();
+  if (auto* marco = qobject_cast<QGroupBox*>(&w)) return marco->title().toStdString();
+  if (auto* boton = qobject_cast<QAbstractButton*>(&w)) {
+    if (boton->isCheckable()) return boton->isChecked() ? "True" : "False";
+    return boton->text().toStdString();
+  }
+  if (auto* barra = qobject_cast<QScrollBar*>(&w)) return std::to_string(barra->value());
+  if (auto* rejilla = qobject_cast<QTableWidget*>(&w)) {
+    const QTableWidgetItem* celda = rejilla->item(rejilla->currentRow(), rejilla->currentColumn());
+    return celda ? celda->text().toStdString() : std::string();
+  }
+  return {};
+}
+
+void CFormularioQt::LetValor(int pos, const std::string& valor) {
+  QWidget& w = Widget(pos);
+  const QString texto = QString::fromStdString(valor);
+  if (auto* caja = qobject_cast<QLineEdit*>(&w)) {
+    caja->setText(texto);
+    caja->setCursorPosition(0);
+  } else if (auto* caja = qobject_cast<QPlainTextEdit*>(&w)) {
+    caja->setPlainText(texto);
+  } else if (auto* etiqueta = qobject_cast<QLabel*>(&w)) {
+    etiqueta->setText(texto);
+  } else if (auto* marco = qobject_cast<QGroupBox*>(&w)) {
+    marco->setTitle(texto);
+  } else if (auto* boton = qobject_cast<QAbstractButton*>(&w)) {
+    if (boton->isCheckable())
+      boton->setChecked(EsVerdadero(valor));
+    else
+      boton->setText(texto);
+  } else if (auto* barra = qobject_cast<QScrollBar*>(&w)) {
+    barra->setValue(texto.toInt());
+  } else if (auto* rejilla = qobject_cast<QTableWidget*>(&w)) {
+    if (QTableWidgetItem* celda = rejilla->item(rejilla->currentRow(), rejilla->currentColumn()))
+      celda->setText(texto);
+  }
+}
+
+std::string CFormularioQt::GetToolTip(int pos) const { return Widget(pos).toolTip().toStdString(); }
+
+void CFormularioQt::LetToolTip(int pos, const std::string& texto) {
+  Widget(pos).setToolTip(QString::fromStdString(texto));
+}
+
+void CFormularioQt::MuestraModal() {
+  auto* dialogo = qobject_cast<QDialog*>(&ventana_);
+  VERIFICA(dialogo != nullptr, "solo un diálogo se muestra modal");
+  dialogo->exec();
+}
+
+void CFormularioQt::Oculta() { ventana_.hide(); }
+
+void CFormularioQt::Descarga() {
+  ventana_.hide();
+  AplicaDiseno();
+}
+
+}  // namespace talvero

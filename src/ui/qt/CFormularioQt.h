@@ -1,0 +1,84 @@
+// The abstract window over real widgets: built from a window's control table, in its order.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sheets/IFormulario.h"
+#include "sheets/Verifica.h"
+#include "ui/CDefVentana.h"
+
+namespace talvero {
+
+// Each widget carries its tag ("tag") and control-array index ("indice") as properties; a form
+// sheet reaches the widgets through this adapter. The window and the widgets are not owned.
+class CFormularioQt : public IFormulario {
+ public:
+  // Creates the controls of `def` on `lienzo` (the client area of `ventana`) and sizes `ventana`.
+  CFormularioQt(const CDefVentana& def, QWidget& ventana, QWidget& lienzo);
+  // A window of its own: a new modal dialog holding the controls, released with the adapter.
+  CFormularioQt(const CDefVentana& def, QWidget* padre);
+  ~CFormularioQt() override;
+  CFormularioQt(const CFormularioQt&) = delete;
+  CFormularioQt& operator=(const CFormularioQt&) = delete;
+
+  QWidget& Ventana() const { return ventana_; }
+
+  std::string GetNombre() const override { return def_.nombre; }
+  std::string GetTitulo() const override;
+  void LetTitulo(const std::string& titulo) override;
+
+  int NumControles() const override { return static_cast<int>(widgets_.size()); }
+  std::string GetNombreControl(int pos) const override;
+  std::string GetTag(int pos) const override;
+  void LetTag(int pos, const std::string& tag) override;
+  std::optional<int> GetIndice(int pos) const override;
+  bool GetHabilitado(int pos) const override;
+  void LetHabilitado(int pos, bool habilitado) override;
+  std::string GetValor(int pos) const override;
+  void LetValor(int pos, const std::string& valor) override;
+  std::string GetToolTip(int pos) const override;
+  void LetToolTip(int pos, const std::string& texto) override;
+
+  // Modal for a dialog window; the main window is never shown modally.
+  void MuestraModal() override;
+  void Oculta() override;
+  void Descarga() override;
+
+  QWidget& Widget(int pos) const;
+  // The widget of the control named `nombre` with index `indice`; it must exist.
+  template <class W>
+  W& Control(std::string_view nombre, std::optional<int> indice = std::nullopt) const {
+    auto* w = qobject_cast<W*>(&Widget(Posicion(nombre, indice)));
+    VERIFICA(w != nullptr, "control de otro tipo");
+    return *w;
+  }
+  // The value of a control by name, as the form sheet sees it.
+  std::string Valor(std::string_view nombre, std::optional<int> indice = std::nullopt) const {
+    return GetValor(Posicion(nombre, indice));
+  }
+  void LetValorDe(std::string_view nombre, const std::string& valor,
+                  std::optional<int> indice = std::nullopt) {
+    LetValor(Posicion(nombre, indice), valor);
+  }
+
+ private:
+  int Posicion(std::string_view nombre, std::optional<int> indice) const;
+  const CDefControl& Def(int pos) const;
+  QWidget* CreaWidget(const CDefControl& c, QWidget& padre);
+  // Puts every control back to its design state (a window reloaded after unloading).
+  void AplicaDiseno();
+
+  void Construye(QWidget& lienzo);
+
+  std::unique_ptr<QWidget> propia_;
+  const CDefVentana& def_;
+  QWidget& ventana_;
+  std::vector<QWidget*> widgets_;
+};
+
+}  // namespace talvero

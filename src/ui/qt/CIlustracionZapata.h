@@ -1,0 +1,19 @@
+// The fixed sketch of the loads and help dialogs: the footing under its pedestal with N, M, V.
+#pragma once
+
+#include <QWidget>
+
+namespace talvero {
+
+// Draws itself to any size: soil, base, pedestal and the three loads at the pedestal top.
+class CIlustracionZapata : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CIlustracionZapata(QWidget* padre = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override;
+};
+
+}  // namespace talvero

@@ -1,0 +1,16 @@
+// Printing the report: on the default printer, or into a PDF file when there is none.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace talvero {
+
+// Writes `texto` as one document in a monospace font to the PDF file `ruta`; false on failure.
+bool ImprimeEnPdf(const QString& texto, const QString& ruta);
+
+// Prints `texto` on the default printer. With no printer installed it asks `pideRuta` for a PDF
+// file (an empty answer cancels), writes it there and says where it went.
+void ImprimeInforme(const QString& texto, const std::function<QString(const QString&)>& pideRuta);
+
+}  // namespace talvero

@@ -1,0 +1,239 @@
+#include "ui/qt/frmRedondos.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <charconv>
+#include <cmath>
+
+#include "rebar/CArmador.h"
+#include "rebar/CRejilla.h"
+#include "rebar/Cdiametro.h"
+#include "sections/CSeccEstruc.h"
+#include "sheets/Mensajes.h"
+#include "sheets/Numeros.h"
+#include "ui/TablasDialogos.h"
+#include "ui/qt/CCajaImagen.h"
+#include "ui/qt/CCuadroDibujo.h"
+
+namespace talvero {
+
+namespace {
+
+// Whether the whole text (blanks around it aside) is one decimal number.
+bool EsNumero(const std::string& texto) {
+  const auto ini = texto.find_first_not_of(' ');
+  if (ini == std::string::npos) return false;
+  const auto fin = texto.find_last_not_of(' ') + 1;
+  const char* p = texto.data() + ini;
+  if (*p == '+') ++p;
+  double valor = 0;
+  const auto [resto, error] = std::from_chars(p, texto.data() + fin, valor);
+  return error == std::errc() && resto == texto.data() + fin;
+}
+
+std::shared_ptr<const Cdiametro> Catalogo(const std::string& tipo) {
+  auto diametros = std::make_shared<Cdiametro>();
+  diametros->Ini(tipo, "m", false, false);
+  return diametros;
+}
+
+const QColor kGrisCabecera(212, 208, 200);
+
+}  // namespace
+
+frmRedondos::frmRedondos(QWidget* padre) : CDialogoQt(VentanaRedondos(), padre) {
+  CFormularioQt& f = Formulario();
+  auto& rejilla = f.Control<QTableWidget>("MSFlexGrid1");
+  rejilla.verticalHeader()->setDefaultSectionSize(17);
+  rejilla.horizontalHeader()->setStretchLastSection(true);
+  rejilla.setSelectionBehavior(QAbstractItemView::SelectItems);
+  connect(&f.Control<QPushButton>("Command1"), &QPushButton::clicked, this,
+          [this] { Recalcula(FilaSeleccionada()); });
+  connect(&rejilla, &QTableWidget::cellClicked, this, [this] { Recalcula(FilaSeleccionada()); });
+  connect(&f.Control<QScrollBar>("HScroll1"), &QScrollBar::valueChanged, this,
+          [this] { CambiaMultiplo(); });
+  for (int i = 0; i < 2; ++i)
+    connect(&f.Control<QRadioButton>("Option1", i), &QRadioButton::clicked, this,
+            [this, i] { CambiaNorma(i); });
+  connect(&f.Control<QLineEdit>("Text2"), &QLineEdit::textChanged, this, [this] { CambiaAncho(); });
+  connect(&f.Control<QPushButton>("Command2"), &QPushButton::clicked, this, [this] { Salir(); });
+  auto& etiqueta = f.Control<QLabel>("Label8");
+  etiqueta.setAutoFillBackground(true);
+  QPalette paleta = etiqueta.palette();
+  paleta.setColor(QPalette::Window, Qt::white);
+  etiqueta.setPalette(paleta);
+}
+
+frmRedondos::~frmRedondos() = default;
+
+std::string frmRedondos::Ini(std::int32_t tipo, std::shared_ptr<const Cdiametro> diametros,
+                             std::optional<float> area, std::optional<float> ancho,
+                             std::optional<float> alto, std::optional<float> recub,
+                             std::optional<std::int32_t> planoArmado) {
+  CFormularioQt& f = Formulario();
+  aceptado_ = false;
+  textoAceptado_.clear();
+  tipo_ = tipo;
+  if (!diametros) {
+    const int elegida = f.Valor("Option1", 0) == "True" ? 0 : 1;
+    diametros_ = Catalogo(f.Control<QRadioButton>("Option1", elegida).text().toStdString());
+  } else {
+    diametros_ = std::move(diametros);
+    for (int i = 0; i < 2; ++i) {
+      auto& opcion = f.Control<QRadioButton>("Option1", i);
+      if (opcion.text().toStdString() == diametros_->GetTipo()) opcion.setChecked(true);
+      opcion.setEnabled(false);
+    }
+  }
+  auto& barra = f.Control<QScrollBar>("HScroll1");
+  if (tipo == 0) {
+    f.LetTitulo("Arma pilar");
+    f.LetValorDe("Text3", f.Valor("Text2"));
+    f.Control<QLineEdit>("Text3").setEnabled(false);
+    barra.setValue(4);
+    barra.setMinimum(4);
+  } else {
+    VERIFICA(tipo == 1, "tipo de pieza no válido");
+    barra.setMinimum(1);
+    barra.setValue(1);
+    f.LetTitulo("Arma viga");
+  }
+  planoArmado_ = planoArmado.value_or(0);
+  if (area && ancho && alto && recub) {
+    f.LetValorDe("Text1", FormatoDosDecimales(*area * 10000.0f));
+    f.LetValorDe("Text2", FormatoDosDecimales(*ancho * 100.0f));
+    f.LetValorDe("Text3", FormatoDosDecimales(*alto * 100.0f));
+    f.LetValorDe("Text4", FormatoDosDecimales(*recub * 100.0f));
+    for (const char* caja : {"Text1", "Text2", "Text3", "Text4"})
+      f.Control<QLineEdit>(caja).setEnabled(false);
+    barra.setEnabled(false);
+    Recalcula(0);
+  }
+  if (area) {
+    exec();
+  } else {
+    show();
+    return {};
+  }
+  return aceptado_ ? textoAceptado_ : std::string();
+}
+
+std::int32_t frmRedondos::GetNumLados() const { return tipo_ == 1 ? 4 : GetMultiplo(); }
+
+std::int32_t frmRedondos::GetMultiplo() const {
+  return Formulario().Control<QScrollBar>("HScroll1").value();
+}
+
+int frmRedondos::FilaSeleccionada() const {
+  const auto& rejilla =
+      Formulario().Control<QTableWidget>("MSFlexGrid1");
+  return std::max(rejilla.currentRow(), 0);
+}
+
+float frmRedondos::LeeCaja(const char* nombre) const {
+  return static_cast<float>(LeeNumero(Formulario().Valor(nombre)));
+}
+
+void frmRedondos::Recalcula(int fila) {
+  CFormularioQt& f = Formulario();
+  CCuadroDibujo cuadro;
+  cuadro.IniciaAPelo(f.Control<CCajaImagen>("Picture1"));
+  CArmador armador;
+  if (!EsNumero(f.Valor("Text1"))) {
+    Mensaje(Icono::Error, "Debe de introducir un número.");
+    return;
+  }
+  const float area = LeeCaja("Text1") / 10000.0f;
+  float ancho = LeeCaja("Text2") / 100.0f;
+  float recub = LeeCaja("Text4") / 100.0f;
+  armador.Ini(area, diametros_, ancho, false, 0.05f, 0.3f, 1, 1000, recub,
+              static_cast<float>(GetMultiplo()));
+  CRejilla rejilla;
+  armador.PasaRedondosGrid(rejilla);
+  PasaRejilla(rejilla);
+
+  CSeccEstruc seccion;
+  const bool hay = CreaSeccion(seccion);
+  auto& tabla = f.Control<QTableWidget>("MSFlexGrid1");
+  tabla.setCurrentCell(std::min(fila, tabla.rowCount() - 1), 0);
+  const std::string linea = f.Valor("MSFlexGrid1");
+  if (hay) {
+    if (!linea.empty()) {
+      if (tipo_ == 0)
+        seccion.AnyadeRefuerzoContorno(linea, recub);
+      else
+        seccion.AnyadeRefuerzoLineaCentrada(linea, recub, planoArmado_);
+    }
+    seccion.DibujaSoloSeccion(cuadro, nullptr, nullptr, 2, 1.2f, 0);
+  } else {
+    cuadro.Borra();
+  }
+  f.LetValorDe("Label8", linea);
+}
+
+// The outline of the section; false (after the section's messages) when it makes no section.
+bool frmRedondos::CreaSeccion(CSeccEstruc& seccion) const {
+  const int lados = GetNumLados();
+  const float w = LeeCaja("Text2") / 100.0f;
+  CMatriz puntos = CMatriz::Puntos(lados + 1);
+  if (lados == 4) {
+    const float h = LeeCaja("Text3") / 100.0f;
+    const float z[4] = {-w / 2, -w / 2, w / 2, w / 2};
+    const float y[4] = {-h / 2, h / 2, h / 2, -h / 2};
+    for (int i = 0; i < 4; ++i) puntos(i + 1, 1) = y[i], puntos(i + 1, 2) = z[i];
+  } else {
+    const double pi = 3.14159265358979;
+    for (int i = 0; i < lados; ++i) {
+      const double ang = pi / lados + 2 * pi * i / lados;  // from the y axis towards z
+      puntos(i + 1, 1) = static_cast<float>(w * std::cos(ang));
+      puntos(i + 1, 2) = static_cast<float>(w * std::sin(ang));
+    }
+  }
+  puntos(lados + 1, 1) = puntos(1, 1), puntos(lados + 1, 2) = puntos(1, 2);
+  return seccion.IniPorPuntos(1, 0, puntos, diametros_, 0, false);
+}
+
+void frmRedondos::PasaRejilla(const CRejilla& rejilla) {
+  auto& tabla = Formulario().Control<QTableWidget>("MSFlexGrid1");
+  tabla.setColumnCount(rejilla.GetColumnas());
+  tabla.setRowCount(rejilla.GetFilas());
+  for (int c = 0; c < rejilla.GetColumnas(); ++c)
+    if (rejilla.GetAnchoColumna(c) > 0) tabla.setColumnWidth(c, rejilla.GetAnchoColumna(c) / 15);
+  for (int r = 0; r < rejilla.GetFilas(); ++r)
+    for (int c = 0; c < rejilla.GetColumnas(); ++c) {
+      QTableWidgetItem* celda = tabla.item(r, c);
+      if (celda == nullptr) {
+        celda = new QTableWidgetItem;
+        if (r == 0) celda->setBackground(kGrisCabecera);
+        tabla.setItem(r, c, celda);
+      }
+      celda->setText(QString::fromStdString(rejilla.GetTexto(r, c)));
+    }
+}
+
+void frmRedondos::CambiaMultiplo() {
+  Formulario().LetValorDe("Text5", std::to_string(GetMultiplo()));
+  Recalcula(0);
+}
+
+void frmRedondos::CambiaNorma(int indice) {
+  diametros_ = Catalogo(Formulario().Control<QRadioButton>("Option1", indice).text().toStdString());
+  Recalcula(0);
+}
+
+void frmRedondos::CambiaAncho() {
+  if (tipo_ == 0) Formulario().LetValorDe("Text3", Formulario().Valor("Text2"));
+}
+
+void frmRedondos::Salir() {
+  aceptado_ = true;
+  textoAceptado_ = Formulario().Valor("Label8");
+  close();
+}
+
+}  // namespace talvero

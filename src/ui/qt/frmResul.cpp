@@ -1,0 +1,20 @@
+#include "ui/qt/frmResul.h"
+
+#include <QPushButton>
+
+#include "ui/TablasVentanas.h"
+#include "ui/qt/Ajustes.h"
+#include "ui/qt/CFormularioQt.h"
+
+namespace talvero {
+
+std::unique_ptr<CFormularioQt> CreaFrmResul(QWidget* padre) {
+  auto frm = std::make_unique<CFormularioQt>(VentanaResul(), padre);
+  QWidget& ventana = frm->Ventana();
+  ColocaEnPosicionPrincipal(ventana);
+  QObject::connect(&frm->Control<QPushButton>("Command1"), &QPushButton::clicked, &ventana,
+                   [&ventana] { ventana.hide(); });
+  return frm;
+}
+
+}  // namespace talvero

@@ -1,0 +1,64 @@
+// The main window: footing inputs, results, three views, the report and every command.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ui/IServiciosZapata.h"
+#include "ui/qt/CFormularioQt.h"
+#include "ui/qt/frmCargas.h"
+
+class QAction;
+
+namespace talvero {
+
+class CLogicaZapata;
+
+// Owns the window logic and the loads dialog; provides the logic with pictures and dialogs.
+class frmZapata : public QMainWindow, public IServiciosZapata {
+  Q_OBJECT
+
+ public:
+  // Builds the window at its stored position and runs the start cycle.
+  explicit frmZapata(QWidget* padre = nullptr);
+  ~frmZapata() override;
+
+  CFormularioQt& Formulario() { return formulario_; }
+  CLogicaZapata& Logica() { return *logica_; }
+  frmCargas& DialogoCargas() { return cargas_; }
+  // A menu entry by its name ("mnuImprimir"), or the added "mnuVerInforme".
+  QAction& Menu(const std::string& nombre) const;
+
+  // Asked for the PDF file when there is no printer; an empty answer cancels.
+  std::function<QString(const QString& propuesta)> pideRutaPdf;
+  // Called with each dialog this window opens, just before it is shown (tests drive them here).
+  std::function<void(QDialog&)> alAbrirDialogo;
+
+  // IServiciosZapata
+  std::unique_ptr<ICuadro> CuadroVista(int numVista) override;
+  std::string EligeArmado(std::shared_ptr<const Cdiametro> diametros, float area, float ancho,
+                          float alto, float recub, int planoArmado) override;
+  std::unique_ptr<IFormulario> CreaResul() override;
+  bool MuestraDiam(IHojaDat& hojai, bool haydatos) override;
+  void MuestraRecuerda() override;
+  void Imprime(const std::string& texto) override;
+  void Sale() override;
+
+  // The report, read-only, in a monospace font.
+  void VerInforme();
+
+ private:
+  void CreaMenus();
+  void ConectaBotones();
+  void AvisaApertura(QDialog& dialogo);
+
+  CFormularioQt formulario_;
+  frmCargas cargas_;
+  std::unique_ptr<CLogicaZapata> logica_;
+  std::map<std::string, QAction*> menus_;
+};
+
+}  // namespace talvero

@@ -1,0 +1,29 @@
+// Test entry: an offscreen application with private runtime, temporary and settings folders.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <cstdlib>
+#include <string>
+
+int main(int argc, char** argv) {
+  // Discovery runs the binary without the tests' environment: default to a headless platform.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const std::string base = QDir::tempPath().toStdString() + "/talvero-gui-tests";
+  for (const char* var : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+    if (std::getenv(var) == nullptr) setenv(var, (base + "/" + var).c_str(), 0);
+    const QString carpeta = QString::fromLocal8Bit(std::getenv(var));
+    QDir().mkpath(carpeta);
+    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ExeOwner);
+  }
+  QApplication aplicacion(argc, argv);
+  QCoreApplication::setOrganizationName("TalveroPruebas");
+  QCoreApplication::setApplicationName("TalveroPruebas");
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     QString::fromStdString(base + "/config"));
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
