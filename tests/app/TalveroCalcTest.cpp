@@ -1,0 +1,225 @@
+// talvero-calc run as a separate process: options, output, messages and exit status.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ui/TablasVentanas.h"
+
+namespace talvero {
+namespace {
+
+struct CEjecucion {
+  int estado = -1;
+  std::string salida, errores;
+};
+
+std::string LeeFichero(const std::string& ruta) {
+  std::ifstream entrada(ruta, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(entrada)), {});
+}
+
+std::string Entrecomilla(const std::string& arg) {
+  std::string r = "'";
+  for (char c : arg) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return r + "'";
+}
+
+CEjecucion Ejecuta(const std::vector<std::string>& args) {
+  const std::string base = ::testing::TempDir() + "talvero_calc_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::string orden = Entrecomilla(TALVERO_CALC);
+  for (const std::string& arg : args) orden += " " + Entrecomilla(arg);
+  orden += " >" + Entrecomilla(base + ".out") + " 2>" + Entrecomilla(base + ".err");
+  const int estado = std::system(orden.c_str());
+  CEjecucion r;
+  r.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+  r.salida = LeeFichero(base + ".out");
+  r.errores = LeeFichero(base + ".err");
+  std::remove((base + ".out").c_str());
+  std::remove((base + ".err").c_str());
+  return r;
+}
+
+std::vector<std::string> Lineas(const std::string& texto) {
+  std::vector<std::string> lineas;
+  std::istringstream entrada(texto);
+  for (std::string linea; std::getline(entrada, linea);) lineas.push_back(linea);
+  return lineas;
+}
+
+// The value of `tag` in tag=valor lines, or "<ninguno>".
+std::string Valor(const std::string& salida, const std::string& tag) {
+  for (const std::string& linea : Lineas(salida))
+    if (linea.rfind(tag + "=", 0) == 0) return linea.substr(tag.size() + 1);
+  return "<ninguno>";
+}
+
+TEST(TalveroCalc, DefaultReportKeepsTheReportFieldsLineEnds) {
+  const CEjecucion r = Ejecuta({});
+  EXPECT_EQ(r.estado, 0);
+  EXPECT_EQ(r.errores, "");
+  EXPECT_EQ(r.salida.rfind("<!-- Resultados-->\r\n\r\n<Calculo-de-Zapata >\r\n", 0), 0u);
+  EXPECT_NE(r.salida.find("\r\n   area18= \"18.36\""), std::string::npos);
+  for (std::size_t i = r.salida.find('\n'); i != std::string::npos; i = r.salida.find('\n', i + 1))
+    ASSERT_EQ(r.salida[i - 1], '\r') << "LF sin CR en la posición " << i;
+  EXPECT_EQ(r.salida.substr(r.salida.size() - 2), "\r\n");
+}
+
+TEST(TalveroCalc, FieldsOfTheDefaultFootingInWindowOrder) {
+  const CEjecucion r = Ejecuta({"--salida", "campos"});
+  ASSERT_EQ(r.estado, 0);
+  EXPECT_EQ(r.errores, "");
+  std::vector<std::string> tags;
+  for (const std::string& linea : Lineas(r.salida)) tags.push_back(linea.substr(0, linea.find('=')));
+  std::vector<std::string> esperados;
+  for (const CDefControl& c : VentanaZapata().controles)
+    if (!c.tag.empty()) esperados.push_back(c.tag);
+  EXPECT_EQ(tags, esperados);
+
+  const std::pair<const char*, const char*> valores[] = {
+      {"Wt", "34.56"},      {"Wp", "3.2"},        {"Wz", "60"},        {"Wtotal", "97.76"},
+      {"d", "0.55"},        {"area18", "18.36"},  {"s_11t", "24.44"},  {"s_22t", "24.44"},
+      {"xs_12t", "-1.00"},  {"xs_23t", "1.00"},   {"pcomp2", "100.00"}, {"cVuelco3", ".00"},
+      {"redoInfe", ""},     {"h", "0.6"}};
+  for (const auto& [tag, valor] : valores) EXPECT_EQ(Valor(r.salida, tag), valor) << tag;
+}
+
+TEST(TalveroCalc, ArgumentsSetFieldsAndLoadsBeforeTheCycle) {
+  struct CCaso {
+    std::vector<std::string> args;
+    const char* tag;
+    const char* esperado;
+  };
+  const CCaso casos[] = {
+      {{"a=3", "h=0.8"}, "Wz", "120"},
+      {{"b=2,5"}, "Wz", "60"},  // "2,5" reads 2; the field keeps what was typed
+      {{"b=2,5"}, "b", "2,5"},
+      {{"H=0.8"}, "d", "0.75"},
+      {{"redoInfe=5 fi 16", "redoSupe=9 fi 12"}, "redoInfe", "5 fi 16"},
+      {{"redoInfe=5 fi 16", "redoSupe=9 fi 12"}, "redoSupe", "9 fi 12"},
+      {{"P_1=100"}, "pcomp1", "100.00"},
+  };
+  for (const CCaso& caso : casos) {
+    SCOPED_TRACE(caso.args.front());
+    std::vector<std::string> args = caso.args;
+    args.insert(args.end(), {"--salida", "campos"});
+    const CEjecucion r = Ejecuta(args);
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(r.errores, "");
+    EXPECT_EQ(Valor(r.salida, caso.tag), caso.esperado);
+  }
+  const CEjecucion cargada = Ejecuta({"P_1=100", "--salida", "campos"});
+  EXPECT_EQ(Valor(cargada.salida, "s_11t"), "274.44");  // (97.76 + 1000) kN over 4 m2
+}
+
+TEST(TalveroCalc, LoadsAreTypedInTonnesAsInTheLoadsDialog) {
+  const CEjecucion r = Ejecuta({"P_1=100", "MM_1=20", "V_1=5", "p_2=2,5", "V_3=-1"});
+  ASSERT_EQ(r.estado, 0);
+  EXPECT_EQ(r.errores, "");
+  for (const char* linea : {"P_1= \"100\"", "MM_1= \"20\"", "V_1= \"5\"", "P_2= \"2\"",
+                            "V_3= \"-1\"", "P_3= \"0\""})
+    EXPECT_NE(r.salida.find(linea), std::string::npos) << linea;
+}
+
+TEST(TalveroCalc, MessagesGoToStandardErrorOneLineEach) {
+  const CEjecucion fallo = Ejecuta({"h=0"});
+  EXPECT_EQ(fallo.estado, 1);
+  EXPECT_EQ(fallo.salida, "");
+  EXPECT_EQ(fallo.errores,
+            "error: Error : valor 0. no esperado en la referencia h\n"
+            "error: Error en la creación de Base\n"
+            "error: Error al crear la zapata.\n"
+            "error: Error al definir el problema. Corrija el valor erroneo. Los resultados "
+            "actuales son erroneos.\n");
+
+  const CEjecucion rango = Ejecuta({"P_1=1e39", "--salida", "campos"});
+  EXPECT_EQ(rango.estado, 0);
+  EXPECT_EQ(rango.errores, "error: Error : valor fuera de rango en la referencia P_1\n");
+  EXPECT_EQ(Valor(rango.salida, "s_11t"), "24.44");
+
+  const CEjecucion noRigida = Ejecuta({"a=4", "--salida", "campos"});
+  EXPECT_EQ(noRigida.estado, 0);
+  EXPECT_EQ(noRigida.errores, "error: Zapata no rígida\n");
+  EXPECT_EQ(Valor(noRigida.salida, "Wz"), "120");
+
+  for (const char* salida : {"informe", "campos", "armado"}) {
+    const CEjecucion r = Ejecuta({"rec=0.6", "--salida", salida});
+    EXPECT_EQ(r.estado, 1) << salida;
+    EXPECT_EQ(r.salida, "") << salida;
+  }
+}
+
+TEST(TalveroCalc, ArmadoPrintsTheResultsDialogFields) {
+  const CEjecucion r = Ejecuta({"--salida", "armado", "P_2=50"});
+  ASSERT_EQ(r.estado, 0);
+  EXPECT_EQ(r.errores, "");
+  std::vector<std::string> tags;
+  for (const std::string& linea : Lineas(r.salida)) tags.push_back(linea.substr(0, linea.find('=')));
+  std::vector<std::string> esperados;
+  for (const CDefControl& c : VentanaResul().controles)
+    if (!c.tag.empty()) esperados.push_back("Arma." + c.tag);
+  EXPECT_EQ(tags, esperados);
+  EXPECT_EQ(Valor(r.salida, "Arma.s_11t"), "no-op");
+  EXPECT_EQ(Valor(r.salida, "Arma.area18"), "18.36");
+  EXPECT_EQ(Valor(r.salida, "Arma.xs_11t"), "-.50");
+  EXPECT_NE(Valor(r.salida, "Arma.R12t"), Valor(r.salida, "Arma.R11t"));
+  EXPECT_EQ(Valor(r.salida, "Arma.R12t"), Valor(r.salida, "Arma.R22t"));
+}
+
+TEST(TalveroCalc, ArmadosListsTheChoosersRows) {
+  const CEjecucion r = Ejecuta({"--armados", "10", "1.0", "0.05"});
+  EXPECT_EQ(r.estado, 0);
+  EXPECT_EQ(r.errores, "");
+  EXPECT_EQ(r.salida,
+            "13 fi 10\t.79\t10.21\tfi 10 c/7\n"
+            "9 fi 12\t1.13\t10.18\tfi 12 c/11\n"
+            "5 fi 16\t2.01\t10.05\tfi 16 c/22\n"
+            "4 fi 20\t3.14\t12.57\tfi 20 c/29\n");
+
+  const CEjecucion pares = Ejecuta({"--armados", "10", "1", "0.05", "2"});
+  EXPECT_EQ(pares.estado, 0);
+  for (const std::string& linea : Lineas(pares.salida))
+    EXPECT_EQ(std::atoi(linea.c_str()) % 2, 0) << linea;
+  EXPECT_FALSE(pares.salida.empty());
+
+  const CEjecucion estrecha = Ejecuta({"--armados", "10", "0.05", "0.05"});
+  EXPECT_EQ(estrecha.estado, 0);
+  EXPECT_EQ(estrecha.salida, "");
+  EXPECT_EQ(estrecha.errores, "error: Recubrimiento incompatible con ancho. Se hacen cero.\n");
+}
+
+TEST(TalveroCalc, UsageErrorsExitWithTwo) {
+  const std::vector<std::vector<std::string>> casos = {
+      {"foo=1"},       {"--bogus"},           {"--salida"},         {"--salida", "xml"},
+      {"P_4=1"},       {"a"},                 {"Text1=3"},          {"--armados", "10", "1"},
+      {"--armados", "10", "1", "0.05", "1", "3"}, {"a=2", "--armados", "10", "1", "0.05"},
+      {"--armados", "1e39", "1", "0.05"},
+  };
+  for (const auto& args : casos) {
+    SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
+    const CEjecucion r = Ejecuta(args);
+    EXPECT_EQ(r.estado, 2);
+    EXPECT_EQ(r.salida, "");
+    EXPECT_NE(r.errores.find("Uso: talvero-calc"), std::string::npos);
+  }
+}
+
+TEST(TalveroCalc, HelpIsInSpanish) {
+  const CEjecucion r = Ejecuta({"--help"});
+  EXPECT_EQ(r.estado, 0);
+  EXPECT_EQ(r.errores, "");
+  EXPECT_EQ(r.salida.rfind("Uso: talvero-calc", 0), 0u);
+  for (const char* texto : {"--salida informe", "--armados", "Estado de salida"})
+    EXPECT_NE(r.salida.find(texto), std::string::npos) << texto;
+}
+
+}  // namespace
+}  // namespace talvero
