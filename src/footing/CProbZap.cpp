@@ -87,6 +87,9 @@ bool CProbZap::CreaZapata(IHojaDat* hojaDatI, const std::string& sArmaymenos,
 // absurd magnitudes are refused at set-up instead of reaching a field or the report.
 bool CProbZap::ResultadosFinitos() const {
   const CZapata& z = *zapata_;
+  // The pedestal's turn leaves its top off the axis by a rounding error that grows with its
+  // height; beyond the tolerance the overhangs and the moved loads mean nothing.
+  if (!z.GetPilastraCentrada()) return false;
   const float a = z.GetLargoX();
   const float b = z.GetLargoZ();
   for (float valor : {a, b, z.GetCantoY(), z.GetCantoYSinRecub(), z.GetVolumenHormigon(),
@@ -105,13 +108,16 @@ bool CProbZap::ResultadosFinitos() const {
         std::isnormal(static_cast<float>(inercia))))
     return false;
 
-  const auto elem2d = CreaElemTerreno();
-  for (std::int32_t n = 1; n <= kNumHipotesis; ++n) {
-    for (std::int32_t tipo = 0; tipo <= 2; ++tipo) {
-      float fy, mz;
-      elem2d->GetEsfuerzosPtoMedio(GetRefHipo(n, tipo), fy, mz);
-      if (!Finito(fy) || !Finito(mz)) return false;
+  const auto elem2d = ElemSinCargas();
+  for (std::int32_t tipo = 0; tipo <= 2; ++tipo)
+    for (std::int32_t n = 1; n <= kNumHipotesis; ++n) {
+      float f[6];
+      CargaDeHipotesis(*elem2d, n, tipo).GetValorEsfuerzos(f[0], f[1], f[2], f[3], f[4], f[5]);
+      for (float valor : f)
+        if (!Finito(valor)) return false;
     }
+  for (std::int32_t tipo = 0; tipo <= 2; ++tipo) AnyadeCargas(*elem2d, tipo);
+  for (std::int32_t n = 1; n <= kNumHipotesis; ++n) {
     float s1, x1, s2, x2;
     elem2d->GetTensiones1DX(GetRefHipo(n, 1), s1, x1, s2, x2, false);
     float r1 = 0, xr1 = 0, t1 = 0, a1 = 0, r2 = 0, xr2 = 0, t2 = 0, a2 = 0;
@@ -150,45 +156,55 @@ std::string CProbZap::GetRefHipo(std::int32_t numHipo, std::int32_t tipoCarga) {
 }
 
 std::unique_ptr<CElem2D> CProbZap::CreaElemTerreno() const {
+  auto elem2d = ElemSinCargas();
+  for (std::int32_t tipoCarga = 0; tipoCarga <= 2; ++tipoCarga) AnyadeCargas(*elem2d, tipoCarga);
+  return elem2d;
+}
+
+std::unique_ptr<CElem2D> CProbZap::ElemSinCargas() const {
   VERIFICA(zapata_ != nullptr, "el problema no tiene zapata");
   const CPieza3D* base = zapata_->GetPieza("Base");
   VERIFICA(base != nullptr, "la zapata no tiene base");
   auto elem2d = std::make_unique<CElem2D>();
   elem2d->IniPorPieza(*base, 0);
   elem2d->InsertarNudoCentro(1);
-  for (std::int32_t tipoCarga = 0; tipoCarga <= 2; ++tipoCarga) AnyadeCargas(*elem2d, tipoCarga);
   return elem2d;
 }
 
 void CProbZap::AnyadeCargas(CElem2D& elem2d, std::int32_t tipoCarga) const {
+  for (std::int32_t numHipo = 1; numHipo <= kNumHipotesis; ++numHipo)
+    elem2d.InsertarCargaEnNudoCentro(GetRefHipo(numHipo, tipoCarga),
+                                     CargaDeHipotesis(elem2d, numHipo, tipoCarga));
+}
+
+CCargaPunt CProbZap::CargaDeHipotesis(const CElem2D& elem2d, std::int32_t numHipo,
+                                      std::int32_t tipoCarga) const {
   float xTop, yTop, zTop, xC, yC, zC;
   zapata_->GetCoorPtoFin3D("Pilastra", xTop, yTop, zTop);
   elem2d.GetCoorXYZPtoMedio(xC, yC, zC);
   const float pesoTotal = zapata_->GetPesoHormigon() + zapata_->GetPesoTierra();
-  for (std::int32_t numHipo = 1; numHipo <= kNumHipotesis; ++numHipo) {
-    const float n = matHipNMV_(numHipo, 1);
-    const float m = matHipNMV_(numHipo, 2);
-    const float v = matHipNMV_(numHipo, 3);
-    CCargaPunt carga;
-    switch (tipoCarga) {
-      case 0:
-        carga.Ini(0, -(pesoTotal - zapata_->GetPesoPilastra()), 0, 0, 0, 0);
-        break;
-      case 1:
-        carga.Ini(v, n, 0, 0, 0, m);
-        carga.TrasladaEsfuerzos(xTop, yTop, zTop, xC, yC, zC);
-        carga.LetAnyadeEsfu(CCargaPunt::kFy, -pesoTotal);
-        break;
-      case 2:
-        carga.Ini(v * coefSC_, n * coefSC_, 0, 0, 0, m * coefSC_);
-        carga.TrasladaEsfuerzos(xTop, yTop, zTop, xC, yC, zC);
-        carga.LetAnyadeEsfu(CCargaPunt::kFy, -pesoTotal * coefPP_);
-        break;
-      default:
-        VERIFICA(false, "modo de carga no válido");
-    }
-    elem2d.InsertarCargaEnNudoCentro(GetRefHipo(numHipo, tipoCarga), carga);
+  const float n = matHipNMV_(numHipo, 1);
+  const float m = matHipNMV_(numHipo, 2);
+  const float v = matHipNMV_(numHipo, 3);
+  CCargaPunt carga;
+  switch (tipoCarga) {
+    case 0:
+      carga.Ini(0, -(pesoTotal - zapata_->GetPesoPilastra()), 0, 0, 0, 0);
+      break;
+    case 1:
+      carga.Ini(v, n, 0, 0, 0, m);
+      carga.TrasladaEsfuerzos(xTop, yTop, zTop, xC, yC, zC);
+      carga.LetAnyadeEsfu(CCargaPunt::kFy, -pesoTotal);
+      break;
+    case 2:
+      carga.Ini(v * coefSC_, n * coefSC_, 0, 0, 0, m * coefSC_);
+      carga.TrasladaEsfuerzos(xTop, yTop, zTop, xC, yC, zC);
+      carga.LetAnyadeEsfu(CCargaPunt::kFy, -pesoTotal * coefPP_);
+      break;
+    default:
+      VERIFICA(false, "modo de carga no válido");
   }
+  return carga;
 }
 
 float CProbZap::GetVuelco(const CElem2D& elem2d, const std::string& sName) const {

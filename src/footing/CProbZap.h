@@ -9,6 +9,7 @@
 
 namespace talvero {
 
+class CCargaPunt;
 class CElem2D;
 class CZapata;
 class Cdiametro;
@@ -76,7 +77,10 @@ class CProbZap {
   bool CreaZapata(IHojaDat* hojaDatI, const std::string& sArmaymenos,
                   const std::string& sArmaymas);
   bool ResultadosFinitos() const;
+  std::unique_ptr<CElem2D> ElemSinCargas() const;
   void AnyadeCargas(CElem2D& elem2d, std::int32_t tipoCarga) const;
+  CCargaPunt CargaDeHipotesis(const CElem2D& elem2d, std::int32_t numHipo,
+                              std::int32_t tipoCarga) const;
   void OutResHipotesis(IHojaDat& hoja, const CElem2D& elem2d, std::int32_t tipoSalida,
                        std::int32_t numHipo) const;
   void OutArmaHipotesis(IHojaDat& hoja, std::int32_t numHipo, const CElem2D& elem2d) const;

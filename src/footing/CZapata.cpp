@@ -242,26 +242,20 @@ float CZapata::GetPesoPilastra() const {
 
 float CZapata::GetPesoTierra() const { return PesoPorVolumen(*tierra_) * GetVolumenTierra(); }
 
-namespace {
-
-void VerificaPilastraCentrada(const CPieza3D& pilastra) {
+bool CZapata::GetPilastraCentrada() const {
   float x, y, z;
-  pilastra.GetCoorPtoFin3D(x, y, z);
-  VERIFICA(std::fabs(x) <= 0.00001f && std::fabs(z) <= 0.00001f, "pilastra no centrada");
+  Pieza(kPilastra).GetCoorPtoFin3D(x, y, z);
+  return std::fabs(x) <= 0.00001f && std::fabs(z) <= 0.00001f;
 }
 
-}  // namespace
-
 float CZapata::GetVueloX() const {
-  const CPieza3D& pilastra = Pieza(kPilastra);
-  VerificaPilastraCentrada(pilastra);
-  return (GetLargoX() - pilastra.GetCantoIniY()) / 2;
+  VERIFICA(GetPilastraCentrada(), "pilastra no centrada");
+  return (GetLargoX() - Pieza(kPilastra).GetCantoIniY()) / 2;
 }
 
 float CZapata::GetVueloZ() const {
-  const CPieza3D& pilastra = Pieza(kPilastra);
-  VerificaPilastraCentrada(pilastra);
-  return (GetLargoZ() - pilastra.GetCantoIniZ()) / 2;
+  VERIFICA(GetPilastraCentrada(), "pilastra no centrada");
+  return (GetLargoZ() - Pieza(kPilastra).GetCantoIniZ()) / 2;
 }
 
 bool CZapata::GetEsRigida() const {

@@ -71,6 +71,8 @@ class CZapata : public IObjDat {
   float GetPesoHormigon() const;
   float GetPesoPilastra() const;
   float GetPesoTierra() const;
+  // The pedestal's top centre lies on the base's vertical axis (within 0.00001 in x and z).
+  bool GetPilastraCentrada() const;
   float GetVueloX() const;
   float GetVueloZ() const;
   bool GetEsRigida() const;
