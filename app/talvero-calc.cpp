@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/CConectorDxf.h"
 #include "footing/CProbZap.h"
 #include "rebar/CArmador.h"
 #include "rebar/CRejilla.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr const char* kUso =
     "Uso: talvero-calc [TAG=TEXTO]... [P_n=N] [MM_n=M] [V_n=V] [--salida informe|campos|armado]\n"
+    "                  [--dxf FICHERO]\n"
     "     talvero-calc --armados AREA_CM2 ANCHO_M RECUB_M [MULTIPLO]\n"
     "     talvero-calc --help\n";
 
@@ -41,6 +43,7 @@ constexpr const char* kAyuda =
     "  --salida informe el informe tal como lo guarda la ventana (líneas CR LF; por defecto)\n"
     "  --salida campos  cada campo con tag de la ventana principal, en su orden: tag=valor\n"
     "  --salida armado  los campos del diálogo de resultados tras \"armado\": tag=valor\n"
+    "  --dxf FICHERO    además, envía el modelo 3D (orden \"AutoCad\") a un dibujo DXF\n"
     "  --armados AREA_CM2 ANCHO_M RECUB_M [MULTIPLO]\n"
     "                   disposiciones de barras de una cara de viga (catálogo europeo), una por\n"
     "                   línea, columnas separadas por tabuladores\n"
@@ -48,7 +51,8 @@ constexpr const char* kAyuda =
     "\n"
     "Los textos se leen con las reglas del programa (\"2,5\" se lee 2). Los mensajes van a la\n"
     "salida de errores como líneas \"error: \", \"aviso: \" o \"info: \".\n"
-    "Estado de salida: 0 si el problema se definió, 1 si no, 2 si los argumentos no son válidos.\n";
+    "Estado de salida: 0 si el problema se definió, 1 si no, 2 si los argumentos no son válidos,\n"
+    "3 si no se pudo escribir el fichero DXF.\n";
 
 const char* const kCamposVentana[] = {"a",   "b",   "h",        "h_4",     "a_1",
                                       "b_1", "h_2", "rec",      "redoInfe", "redoSupe"};
@@ -76,6 +80,7 @@ struct COrden {
   std::vector<std::pair<std::string, std::string>> cargas;  // loads-dialog tag, text
   Salida salida = Salida::Informe;
   std::optional<std::vector<std::string>> armados;
+  std::optional<std::string> dxf;
   bool ayuda = false;
   std::string errorUso;  // not empty: the arguments are not valid
 };
@@ -119,6 +124,14 @@ COrden LeeArgumentos(const std::vector<std::string>& args) {
       else if (valor == "campos") orden.salida = Salida::Campos;
       else if (valor == "armado") orden.salida = Salida::Armado;
       else return error("valor de --salida no válido: " + valor);
+    } else if (arg == "--dxf" || arg.rfind("--dxf=", 0) == 0) {
+      if (arg == "--dxf") {
+        if (++i == args.size()) return error("falta el fichero de --dxf");
+        orden.dxf = args[i];
+      } else {
+        orden.dxf = arg.substr(6);
+      }
+      if (orden.dxf->empty()) return error("falta el fichero de --dxf");
     } else if (arg == "--armados") {
       if (i != 0) return error("--armados no admite otros argumentos");
       std::vector<std::string> valores(args.begin() + 1, args.end());
@@ -210,6 +223,14 @@ int Calcula(const COrden& orden) {
   }
   if (!definido) return 1;
   std::fwrite(salida.data(), 1, salida.size(), stdout);
+  if (orden.dxf) {
+    CConectorDxf conector(*orden.dxf);
+    if (!logica.AutoCad(conector) || !conector.Guarda()) {
+      std::cerr << "error: no se puede escribir " << *orden.dxf << ": " << conector.GetError()
+                << '\n';
+      return 3;
+    }
+  }
   return 0;
 }
 

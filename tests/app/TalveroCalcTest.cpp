@@ -196,12 +196,35 @@ TEST(TalveroCalc, ArmadosListsTheChoosersRows) {
   EXPECT_EQ(estrecha.errores, "error: Recubrimiento incompatible con ancho. Se hacen cero.\n");
 }
 
+TEST(TalveroCalc, DxfReceivesTheModelAfterTheCycle) {
+  const std::string fichero = ::testing::TempDir() + "talvero_calc_modelo.dxf";
+  const CEjecucion r = Ejecuta({"--dxf", fichero, "--salida", "campos"});
+  EXPECT_EQ(r.estado, 0);
+  EXPECT_EQ(r.errores, "");
+  EXPECT_EQ(Valor(r.salida, "Wz"), "60");
+  int polilineas = 0;
+  for (const std::string& linea : Lineas(LeeFichero(fichero)))
+    if (linea == "POLYLINE" || linea == "POLYLINE\r") ++polilineas;
+  EXPECT_EQ(polilineas, 21);  // seven per piece
+  std::remove(fichero.c_str());
+
+  const CEjecucion fallo = Ejecuta({"--dxf=/no/existe/modelo.dxf"});
+  EXPECT_EQ(fallo.estado, 3);
+  const std::vector<std::string> lineas = Lineas(fallo.errores);
+  ASSERT_FALSE(lineas.empty());
+  EXPECT_EQ(lineas.back().rfind("error: no se puede escribir /no/existe/modelo.dxf: ", 0), 0u);
+
+  const CEjecucion sinZapata = Ejecuta({"h=0", "--dxf", fichero});
+  EXPECT_EQ(sinZapata.estado, 1);
+  EXPECT_EQ(LeeFichero(fichero), "");
+}
+
 TEST(TalveroCalc, UsageErrorsExitWithTwo) {
   const std::vector<std::vector<std::string>> casos = {
       {"foo=1"},       {"--bogus"},           {"--salida"},         {"--salida", "xml"},
       {"P_4=1"},       {"a"},                 {"Text1=3"},          {"--armados", "10", "1"},
       {"--armados", "10", "1", "0.05", "1", "3"}, {"a=2", "--armados", "10", "1", "0.05"},
-      {"--armados", "1e39", "1", "0.05"},
+      {"--armados", "1e39", "1", "0.05"}, {"--dxf"},   {"--dxf="},
   };
   for (const auto& args : casos) {
     SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
