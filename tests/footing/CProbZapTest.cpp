@@ -267,29 +267,34 @@ TEST(CProbZap, LoadsTooLargeForTheFactoredCasesAreRefused) {
 // Whatever the magnitudes, a problem either refuses them or writes only finite numbers.
 TEST(CProbZap, NoResultIsEverInfiniteOrNaN) {
   const struct {
+    const char* nombre;
     std::map<std::string, float> cambios;
     float n, m, v;
+    bool calculada;
   } casos[] = {
-      {{}, 3e37f, 0, 0},
-      {{}, 0, 3e37f, 0},
-      {{}, 0, 0, 3e37f},
-      {{{"a", 1e6f}, {"b", 1e6f}}, 1e30f, 1e30f, 0},
-      {{{"a", 1e-6f}, {"b", 1e-6f}, {"a_1", 1e-7f}, {"b_1", 1e-7f}}, 1, 1, 1},
-      {{{"a", 1e-12f}, {"a_1", 1e-12f}}, 1, 1, 1},
-      {{{"rec", 0.5999999f}}, 1e30f, 0, 0},
-      {{{"h_4", 1e30f}}, 0, 0, 1e30f},
-      {{{"h_2", 1e30f}}, 0, 0, 0},
+      {"axil enorme", {}, 3e37f, 0, 0, true},
+      {"momento enorme", {}, 0, 3e37f, 0, true},
+      {"cortante enorme", {}, 0, 0, 3e37f, true},
+      {"base enorme", {{"a", 1e6f}, {"b", 1e6f}}, 1e30f, 1e30f, 0, true},
+      {"base diminuta", {{"a", 1e-6f}, {"b", 1e-6f}, {"a_1", 1e-7f}, {"b_1", 1e-7f}}, 1, 1, 1,
+       true},
+      {"base casi sin largo", {{"a", 1e-12f}, {"a_1", 1e-12f}}, 1, 1, 1, true},
+      {"canto útil mínimo", {{"rec", 0.5999999f}}, 1e30f, 0, 0, true},
+      {"pilastra enorme", {{"h_4", 1e30f}}, 0, 0, 1e30f, false},
+      {"terreno enorme", {{"h_2", 1e30f}}, 0, 0, 0, true},
   };
   for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
     CHojaPrueba hoja = CHojaPrueba::PorDefecto();
     for (const auto& [nombre, valor] : c.cambios) hoja.entradas[nombre] = valor;
     CMatriz mat = SinCargas();
     mat(1, 1) = c.n, mat(1, 2) = c.m, mat(1, 3) = c.v;
     CRegistroMensajes reg;
     CProbZap prob;
-    if (!prob.IniDesdeHoja(&hoja, mat, "", "")) {
-      EXPECT_NE(std::find(reg.Textos().begin(), reg.Textos().end(), "Datos fuera de rango."),
-                reg.Textos().end());
+    ASSERT_EQ(prob.IniDesdeHoja(&hoja, mat, "", ""), c.calculada);
+    if (!c.calculada) {
+      EXPECT_EQ(reg.Textos(),
+                (std::vector<std::string>{"Datos fuera de rango.", "Error al crear la zapata."}));
       continue;
     }
     CHojaPrueba salida;
