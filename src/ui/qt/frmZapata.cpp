@@ -111,10 +111,6 @@ void frmZapata::ConectaBotones() {
 
 QAction& frmZapata::Menu(const std::string& nombre) const { return *menus_.at(nombre); }
 
-void frmZapata::AvisaApertura(QDialog& dialogo) {
-  if (alAbrirDialogo) alAbrirDialogo(dialogo);
-}
-
 std::unique_ptr<ICuadro> frmZapata::CuadroVista(int numVista) {
   auto cuadro = std::make_unique<CCuadroDibujo>();
   cuadro->IniciaAPelo(formulario_.Control<CCajaImagen>("Picture1", numVista));
@@ -124,25 +120,20 @@ std::unique_ptr<ICuadro> frmZapata::CuadroVista(int numVista) {
 std::string frmZapata::EligeArmado(std::shared_ptr<const Cdiametro> diametros, float area,
                                    float ancho, float alto, float recub, int planoArmado) {
   frmRedondos dialogo(this);
-  AvisaApertura(dialogo);
   return dialogo.Ini(1, std::move(diametros), area, ancho, alto, recub, planoArmado);
 }
 
 std::unique_ptr<IFormulario> frmZapata::CreaResul() {
-  auto frm = CreaFrmResul(this);
-  AvisaApertura(static_cast<QDialog&>(frm->Ventana()));
-  return frm;
+  return CreaFrmResul(this);
 }
 
 bool frmZapata::MuestraDiam(IHojaDat& hojai, bool haydatos) {
   frmDiam dialogo(this);
-  AvisaApertura(dialogo);
   return dialogo.Ini(hojai, haydatos);
 }
 
 void frmZapata::MuestraRecuerda() {
   frmRecuerda dialogo(this);
-  AvisaApertura(dialogo);
   dialogo.exec();
 }
 
@@ -169,7 +160,6 @@ void frmZapata::VerInforme() {
   connect(cerrar, &QPushButton::clicked, &dialogo, &QDialog::accept);
   capa->addWidget(cerrar, 0, Qt::AlignRight);
   dialogo.resize(640, 560);
-  AvisaApertura(dialogo);
   dialogo.exec();
 }
 

@@ -34,8 +34,6 @@ class frmZapata : public QMainWindow, public IServiciosZapata {
 
   // Asked for the PDF file when there is no printer; an empty answer cancels.
   std::function<QString(const QString& propuesta)> pideRutaPdf;
-  // Called with each dialog this window opens, just before it is shown (tests drive them here).
-  std::function<void(QDialog&)> alAbrirDialogo;
 
   // IServiciosZapata
   std::unique_ptr<ICuadro> CuadroVista(int numVista) override;
@@ -53,7 +51,6 @@ class frmZapata : public QMainWindow, public IServiciosZapata {
  private:
   void CreaMenus();
   void ConectaBotones();
-  void AvisaApertura(QDialog& dialogo);
 
   CFormularioQt formulario_;
   frmCargas cargas_;

@@ -1,0 +1,408 @@
+// The main window as the user drives it: start state, buttons, dialogs, failures and printing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "footing/CProbZap.h"
+#include "loads/CElem2D.h"
+#include "sheets/Numeros.h"
+#include "sheets/Mensajes.h"
+#include "sheets/Texto.h"
+#include "ui/CLogicaZapata.h"
+#include "ui/qt/CCajaImagen.h"
+#include "ui/qt/CCuadroDibujo.h"
+#include "ui/qt/CFormularioQt.h"
+#include "ui/qt/frmZapata.h"
+
+namespace talvero {
+namespace {
+
+const char kErrorCiclo[] =
+    "Error al definir el problema. Corrija el valor erroneo. Los resultados actuales son erroneos.";
+
+// Position of the first control tagged `tag` (without regard to case), or -1.
+int PorTag(const IFormulario& frm, const std::string& tag) {
+  for (int pos = 0; pos < frm.NumControles(); ++pos)
+    if (IgualesSinCaso(frm.GetTag(pos), tag)) return pos;
+  return -1;
+}
+
+std::string Campo(const IFormulario& frm, const std::string& tag) {
+  const int pos = PorTag(frm, tag);
+  EXPECT_GE(pos, 0) << tag;
+  return pos >= 0 ? frm.GetValor(pos) : std::string();
+}
+
+void LetCampo(IFormulario& frm, const std::string& tag, const std::string& valor) {
+  const int pos = PorTag(frm, tag);
+  ASSERT_GE(pos, 0) << tag;
+  frm.LetValor(pos, valor);
+}
+
+// Runs `disparo`; the first modal window it opens is handed to `accion`, which must close it.
+// False when no modal window opened.
+bool ConModal(const std::function<void()>& disparo, const std::function<void(QWidget&)>& accion) {
+  bool visto = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      visto = true;
+      accion(*w);
+    }
+  });
+  disparo();
+  QCoreApplication::processEvents();
+  return visto;
+}
+
+// The adapter of a dialog built from a control table (it is its only CFormularioQt child user).
+template <class W>
+W& Hijo(QWidget& ventana, const char* nombre) {
+  W* w = ventana.findChild<W*>(nombre);
+  EXPECT_NE(w, nullptr) << nombre;
+  return *w;
+}
+
+void Teclea(QWidget& ventana, const char* nombre, const char* texto) {
+  auto& caja = Hijo<QLineEdit>(ventana, nombre);
+  caja.selectAll();
+  QTest::keyClicks(&caja, texto);
+}
+
+void Pulsa(QWidget& ventana, const char* nombre) { Hijo<QPushButton>(ventana, nombre).click(); }
+
+struct Ventana : ::testing::Test {
+  CRegistroMensajes reg;
+  frmZapata ventana;
+  CFormularioQt& frm = ventana.Formulario();
+
+  std::string Campo(const std::string& tag) const { return talvero::Campo(frm, tag); }
+  QPushButton& Boton(const char* nombre, std::optional<int> indice = std::nullopt) {
+    return frm.Control<QPushButton>(nombre, indice);
+  }
+};
+
+TEST_F(Ventana, ArrancaConLaZapataPorDefectoCalculada) {
+  EXPECT_TRUE(reg.Mensajes().empty());
+  EXPECT_EQ(ventana.windowTitle().toStdString(), "Talvero");
+  const std::map<std::string, std::string> esperados = {
+      {"h_4", "0.8"}, {"b_1", "0.4"},  {"a_1", "0.4"},   {"h", "0.6"},       {"b", "2"},
+      {"a", "2"},     {"h_2", "0.5"},  {"rec", "0.05"},  {"Wt", "34.56"},    {"Wp", "3.2"},
+      {"Wz", "60"},   {"Wtotal", "97.76"}, {"d", "0.55"}, {"area18", "18.36"}, {"redoInfe", ""},
+      {"redoSupe", ""}};
+  for (const auto& [tag, valor] : esperados) EXPECT_EQ(Campo(tag), valor) << tag;
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    const std::string sn = std::to_string(n);
+    EXPECT_EQ(Campo("s_1" + sn + "t"), "24.44");
+    EXPECT_EQ(Campo("s_2" + sn + "t"), "24.44");
+    EXPECT_EQ(Campo("xs_1" + sn + "t"), "-1.00");
+    EXPECT_EQ(Campo("xs_2" + sn + "t"), "1.00");
+    EXPECT_EQ(Campo("pcomp" + sn), "100.00");
+    EXPECT_EQ(Campo("cVuelco" + sn), ".00");
+  }
+  EXPECT_NE(ventana.Logica().GetInforme().find("Calculo-de-Zapata"), std::string::npos);
+  EXPECT_EQ(frm.Valor("Text1", 6), ventana.Logica().GetInforme());
+}
+
+TEST_F(Ventana, AspectoYMenusDelDiseno) {
+  EXPECT_EQ(ventana.height(), (6705 - 390) / 15);
+  QPushButton& calcula = Boton("Command1");
+  EXPECT_TRUE(calcula.isDefault());
+  EXPECT_TRUE(calcula.font().bold());
+  auto fondo = [&](const char* tag) {
+    return frm.Widget(PorTag(frm, tag)).palette().color(QPalette::Base);
+  };
+  EXPECT_EQ(fondo("Wt"), QColor(224, 224, 224));
+  EXPECT_EQ(fondo("s_11t"), QColor(224, 224, 224));
+  EXPECT_EQ(fondo("h"), QColor(Qt::white));
+  EXPECT_TRUE(frm.Control<QLineEdit>("Text9").isReadOnly());
+  EXPECT_FALSE(frm.Control<QLineEdit>("Text1", 3).isReadOnly());
+
+  struct Estado {
+    const char* menu;
+    bool visible, habilitado;
+  };
+  const Estado estados[] = {{"mnuAbreExcel", false, false}, {"mnuGuardarExcel", false, false},
+                            {"mnuImprimir", true, true},    {"mnuAutoCad", true, false},
+                            {"mnuSalir", true, true},       {"mnuDatos", false, false},
+                            {"mnuMateriales", true, false}, {"mnuDiametros", true, false},
+                            {"mnuPuntuales", true, true},   {"mnuEnlace", true, true},
+                            {"mnuVerInforme", true, true}};
+  for (const auto& e : estados) {
+    SCOPED_TRACE(e.menu);
+    EXPECT_EQ(ventana.Menu(e.menu).isVisible(), e.visible);
+    EXPECT_EQ(ventana.Menu(e.menu).isEnabled(), e.habilitado);
+  }
+  EXPECT_EQ(ventana.Menu("mnuPuntuales").text().toStdString(), "Puntuales");
+}
+
+TEST_F(Ventana, MasYMenosCambianLaZapataYBorranLasLineas) {
+  LetCampo(frm, "redoInfe", "4 fi 12");
+  Boton("Command4").click();
+  EXPECT_EQ(Campo("h"), "0.66");
+  EXPECT_EQ(Campo("a"), "2.2");
+  EXPECT_EQ(Campo("b"), "2.2");
+  EXPECT_EQ(Campo("h_4"), "0.8");
+  EXPECT_EQ(Campo("h_2"), "0.5");
+  EXPECT_EQ(Campo("redoInfe"), "");
+  Boton("Command5").click();
+  EXPECT_EQ(Campo("h"), "0.594");
+  EXPECT_TRUE(reg.Mensajes().empty());
+}
+
+TEST_F(Ventana, EditConAreaCeroAvisaSinAbrirDialogo) {
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    reg.Limpia();
+    frm.LetValorDe("Text2", "0", i);
+    const bool abierto = ConModal([&] { Boton("Command3", i).click(); }, [](QWidget& w) { w.close(); });
+    EXPECT_FALSE(abierto);
+    EXPECT_EQ(reg.Mensajes(),
+              (std::vector<CMensajeRegistrado>{{Icono::Info, "El area debe ser mayor que cero."}}));
+  }
+}
+
+// Picks the grid row whose first cell is `linea` with a click, then leaves with "Salir".
+void EligeYSale(QWidget& dialogo, const char* linea) {
+  auto& rejilla = Hijo<QTableWidget>(dialogo, "MSFlexGrid1");
+  for (int r = 0; r < rejilla.rowCount(); ++r)
+    if (rejilla.item(r, 0) && rejilla.item(r, 0)->text() == linea) {
+      const QRect celda = rejilla.visualRect(rejilla.model()->index(r, 1));
+      QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, celda.center());
+    }
+  EXPECT_EQ(Hijo<QLabel>(dialogo, "Label8").text().toStdString(), linea);
+  Pulsa(dialogo, "Command2");
+}
+
+TEST_F(Ventana, EditLlevaLaLineaElegidaYRecalculaConservandoLaOtra) {
+  LetCampo(frm, "b", "1");
+  Boton("Command1").click();
+  frm.LetValorDe("Text2", "10", 1);
+  frm.LetValorDe("Text2", "10", 0);
+
+  ASSERT_TRUE(ConModal([&] { Boton("Command3", 1).click(); }, [](QWidget& d) {
+    EXPECT_EQ(d.windowTitle().toStdString(), "Arma viga");
+    const std::pair<const char*, const char*> cajas[] = {
+        {"Text1", "10.00"}, {"Text2", "100.00"}, {"Text4", "5.00"}, {"Text3", "60.00"}};
+    for (const auto& [nombre, texto] : cajas) {
+      EXPECT_EQ(Hijo<QLineEdit>(d, nombre).text().toStdString(), texto) << nombre;
+      EXPECT_FALSE(Hijo<QLineEdit>(d, nombre).isEnabled()) << nombre;
+    }
+    auto& rejilla = Hijo<QTableWidget>(d, "MSFlexGrid1");
+    std::vector<std::string> filas, separaciones;
+    for (int r = 1; r < rejilla.rowCount(); ++r) {
+      filas.push_back(rejilla.item(r, 0)->text().toStdString());
+      separaciones.push_back(rejilla.item(r, 3)->text().toStdString());
+    }
+    EXPECT_EQ(filas, (std::vector<std::string>{"13 fi 10", "9 fi 12", "5 fi 16", "4 fi 20"}));
+    EXPECT_EQ(separaciones,
+              (std::vector<std::string>{"fi 10 c/7", "fi 12 c/11", "fi 16 c/22", "fi 20 c/29"}));
+    EXPECT_EQ(Hijo<QLabel>(d, "Label8").text().toStdString(), "");
+    EligeYSale(d, "5 fi 16");
+  }));
+  EXPECT_EQ(Campo("redoSupe"), "5 fi 16");
+  EXPECT_EQ(Campo("redoInfe"), "");
+
+  ASSERT_TRUE(ConModal([&] { Boton("Command3", 0).click(); },
+                       [](QWidget& d) { EligeYSale(d, "9 fi 12"); }));
+  EXPECT_EQ(Campo("redoInfe"), "9 fi 12");
+  EXPECT_EQ(Campo("redoSupe"), "5 fi 16");
+  EXPECT_EQ(ventana.Logica().GetIndiEdit(), 0);
+  EXPECT_TRUE(reg.Mensajes().empty());
+
+  // Closing the dialog without "Salir" changes nothing.
+  ASSERT_TRUE(ConModal([&] { Boton("Command3", 0).click(); }, [](QWidget& d) { d.close(); }));
+  EXPECT_EQ(Campo("redoInfe"), "9 fi 12");
+  // "Calcula" clears both lines.
+  Boton("Command1").click();
+  EXPECT_EQ(Campo("redoInfe"), "");
+  EXPECT_EQ(Campo("redoSupe"), "");
+}
+
+TEST_F(Ventana, CargasAceptarCancelarYReapertura) {
+  QAction& puntuales = ventana.Menu("mnuPuntuales");
+  ASSERT_TRUE(ConModal([&] { puntuales.trigger(); }, [](QWidget& d) {
+    EXPECT_EQ(d.windowTitle().toStdString(), "Cargas");
+    for (int i = 0; i < 9; ++i)
+      EXPECT_EQ(Hijo<QLineEdit>(d, ("Text1(" + std::to_string(i) + ")").c_str()).text(), "0") << i;
+    EXPECT_EQ(Hijo<QLineEdit>(d, "Text2(0)").text(), "1.5");
+    Teclea(d, "Text1(0)", "100");
+    Teclea(d, "Text1(1)", "20");
+    Teclea(d, "Text1(2)", "5");
+    Pulsa(d, "Command2");
+  }));
+  const CMatriz& m = ventana.Logica().GetMatHipNMV();
+  EXPECT_FLOAT_EQ(m(1, 1), -1000.0f);
+  EXPECT_FLOAT_EQ(m(1, 2), -200.0f);
+  EXPECT_FLOAT_EQ(m(1, 3), 50.0f);
+  EXPECT_FLOAT_EQ(m(2, 1), 0.0f);
+  // The accepted loads were calculated: hypothesis 1 now differs from hypothesis 2.
+  EXPECT_NE(Campo("s_11t"), Campo("s_12t"));
+  EXPECT_EQ(Campo("s_12t"), "24.44");
+
+  ASSERT_TRUE(ConModal([&] { puntuales.trigger(); }, [](QWidget& d) {
+    EXPECT_EQ(Hijo<QLineEdit>(d, "Text1(0)").text(), "100");
+    EXPECT_EQ(Hijo<QLineEdit>(d, "Text1(1)").text(), "20");
+    EXPECT_EQ(Hijo<QLineEdit>(d, "Text1(2)").text(), "5");
+    Teclea(d, "Text1(0)", "7");
+    Pulsa(d, "Command3");
+  }));
+  EXPECT_FLOAT_EQ(m(1, 1), -1000.0f);
+  // Closing the window is a cancel too.
+  ASSERT_TRUE(ConModal([&] { puntuales.trigger(); }, [](QWidget& d) {
+    Teclea(d, "Text1(0)", "7");
+    d.close();
+  }));
+  EXPECT_FLOAT_EQ(m(1, 1), -1000.0f);
+  EXPECT_TRUE(reg.Mensajes().empty());
+}
+
+TEST_F(Ventana, ArmadoLlenaElDialogoDeResultadosPorSusTagsArma) {
+  ventana.Logica().GetMatHipNMV()(1, 1) = -1000.0f;
+  ventana.Logica().GetMatHipNMV()(1, 2) = -200.0f;
+  std::map<std::string, std::string> campos;
+  ASSERT_TRUE(ConModal([&] { Boton("Command2").click(); }, [&](QWidget& d) {
+    EXPECT_EQ(d.windowTitle().toStdString(), "Resultantes");
+    for (QLineEdit* caja : d.findChildren<QLineEdit*>()) {
+      EXPECT_TRUE(caja->isReadOnly());
+      campos[caja->property("tag").toString().toStdString()] = caja->text().toStdString();
+    }
+    Pulsa(d, "Command1");
+  }));
+  for (const auto& [tag, valor] : campos) EXPECT_EQ(tag.rfind("Arma.", 0), 0u) << tag;
+  const CProbZap& prob = ventana.Logica().GetProbZap();
+  auto elem = prob.CreaElemTerreno();
+  float R1, xR1, T1, A1, R2, xR2, T2, A2;
+  prob.GetBielasTirantes(*elem, 1, R1, xR1, T1, A1, R2, xR2, T2, A2);
+  EXPECT_EQ(campos["Arma.R11t"], FormatoDosDecimales(R1));
+  EXPECT_EQ(campos["Arma.AT21t"], FormatoDosDecimales(A2));
+  EXPECT_EQ(campos["Arma.s_11t"], "no-op");
+  EXPECT_EQ(campos["Arma.area18"], "18.36");
+  EXPECT_EQ(campos["Arma.armaInfe"], Campo("armaInfe"));
+  EXPECT_NE(Campo("armaInfe"), "");
+  EXPECT_TRUE(reg.Mensajes().empty());
+}
+
+TEST_F(Ventana, CicloFallidoAvisaEnOrdenYConservaLosResultados) {
+  const QImage alzado = frm.Control<CCajaImagen>("Picture1", 0).Imagen().copy();
+  const std::string informe = ventana.Logica().GetInforme();
+  LetCampo(frm, "h", "0");
+  Boton("Command1").click();
+  const std::vector<CMensajeRegistrado> esperados = {
+      {Icono::Error, "Error : valor 0. no esperado en la referencia h"},
+      {Icono::Error, "Error en la creación de Base"},
+      {Icono::Error, "Error al crear la zapata."},
+      {Icono::Error, kErrorCiclo}};
+  EXPECT_EQ(reg.Mensajes(), esperados);
+  EXPECT_EQ(Campo("Wz"), "60");
+  EXPECT_EQ(Campo("s_11t"), "24.44");
+  EXPECT_EQ(frm.Valor("Text1", 6), informe);
+  EXPECT_EQ(frm.Control<CCajaImagen>("Picture1", 0).Imagen(), alzado);
+
+  // Without a footing, "Puntuales" and "Edit" find none and open nothing.
+  reg.Limpia();
+  frm.LetValorDe("Text2", "10", 0);
+  const bool abierto = ConModal(
+      [&] {
+        ventana.Menu("mnuPuntuales").trigger();
+        Boton("Command3", 0).click();
+      },
+      [](QWidget& w) { w.close(); });
+  EXPECT_FALSE(abierto);
+  EXPECT_EQ(reg.Mensajes(), (std::vector<CMensajeRegistrado>{
+                                {Icono::Info, "Debe definir la zapata antes de asignar cargas"}}));
+}
+
+TEST_F(Ventana, LasVistasSeEncuadranSobreLaZapata) {
+  // The model is centred on the base: x and z -1..1, y from -0.3 (underside) to 1.1 (pedestal
+  // top); each range enlarged 1.2 about its centre, then widened for equal units.
+  struct Vista {
+    int indice;
+    float minX, maxX, minY, maxY;
+  };
+  // Front (2895 x 1215 twips): the height governs. Side (square): the width governs.
+  const float hx = 2895.0f * 0.84f / 1215.0f;
+  const Vista vistas[] = {{0, -hx, hx, -0.44f, 1.24f},
+                          {1, -1.2f, 1.2f, -0.8f, 1.6f},
+                          {2, -1.2f, 1.2f, -1.2f, 1.2f}};
+  for (const auto& v : vistas) {
+    SCOPED_TRACE(v.indice);
+    CCuadroDibujo sup;
+    sup.IniciaAPelo(frm.Control<CCajaImagen>("Picture1", v.indice));
+    EXPECT_NEAR(sup.MinX(), v.minX, 1e-4);
+    EXPECT_NEAR(sup.MaxX(), v.maxX, 1e-4);
+    EXPECT_NEAR(sup.MinY(), v.minY, 1e-4);
+    EXPECT_NEAR(sup.MaxY(), v.maxY, 1e-4);
+  }
+}
+
+TEST_F(Ventana, SinImpresoraOfreceUnPdfConElInforme) {
+  const QString ruta = QDir::temp().filePath("talvero-prueba-informe.pdf");
+  QFile::remove(ruta);
+  QString propuesta;
+  ventana.pideRutaPdf = [&](const QString& p) {
+    propuesta = p;
+    return ruta;
+  };
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "hay una impresora instalada";
+  ventana.Menu("mnuImprimir").trigger();
+  EXPECT_TRUE(propuesta.endsWith(".pdf"));
+  ASSERT_EQ(reg.Mensajes().size(), 1u);
+  EXPECT_EQ(reg.Mensajes()[0].icono, Icono::Info);
+  EXPECT_NE(reg.Mensajes()[0].texto.find(QDir::toNativeSeparators(ruta).toStdString()),
+            std::string::npos);
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {"-layout", ruta, "-"});
+  ASSERT_TRUE(pdftotext.waitForFinished(20000));
+  const std::string texto = pdftotext.readAllStandardOutput().toStdString();
+  EXPECT_NE(texto.find("Calculo-de-Zapata"), std::string::npos);
+  EXPECT_NE(texto.find("Resultados"), std::string::npos);
+
+  // Cancelling the file choice writes nothing and says nothing.
+  reg.Limpia();
+  QFile::remove(ruta);
+  ventana.pideRutaPdf = [](const QString&) { return QString(); };
+  ventana.Menu("mnuImprimir").trigger();
+  EXPECT_TRUE(reg.Mensajes().empty());
+  EXPECT_FALSE(QFile::exists(ruta));
+}
+
+TEST(frmZapataPosicion, LeeLaPosicionDeLosAjustesYNoLosEscribe) {
+  {
+    QSettings ajustes;
+    ajustes.remove("Settings");
+  }
+  {
+    frmZapata ventana;
+    EXPECT_EQ(ventana.pos(), QPoint(1000 / 15, 1000 / 15));
+  }
+  EXPECT_TRUE(QSettings().allKeys().isEmpty());
+  {
+    QSettings ajustes;
+    ajustes.setValue("Settings/MainTop", 3000);
+    ajustes.setValue("Settings/MainLeft", 1500);
+  }
+  {
+    frmZapata ventana;
+    EXPECT_EQ(ventana.pos(), QPoint(100, 200));
+  }
+  QSettings().remove("Settings");
+}
+
+}  // namespace
+}  // namespace talvero
