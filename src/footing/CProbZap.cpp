@@ -70,12 +70,13 @@ bool CProbZap::CreaZapata(IHojaDat* hojaDatI, const std::string& sArmaymenos,
       return false;
     }
     zapata_ = std::move(zapata);
-    if (!ResultadosFinitos()) {
-      zapata_.reset();
-      Mensaje(Icono::Error, "Datos fuera de rango.");
-      Mensaje(Icono::Error, "Error al crear la zapata.");
-      return false;
-    }
+  }
+  // Checked on a kept footing too: the loads are new.
+  if (!ResultadosFinitos()) {
+    zapata_.reset();
+    Mensaje(Icono::Error, "Datos fuera de rango.");
+    Mensaje(Icono::Error, "Error al crear la zapata.");
+    return false;
   }
   zapata_->AnyadeArmadura(sArmaymas, 1);
   zapata_->AnyadeArmadura(sArmaymenos, 0);

@@ -317,6 +317,15 @@ TEST(CProbZap, WithoutASheetTheFootingIsKeptAndItsBarLinesReplaced) {
   EXPECT_EQ(prob.GetZapata()->GetLineaRedondos(1), "8 fi 16");
   // The kept footing still finds its concrete among the problem's materials.
   EXPECT_NEAR(prob.GetZapata()->GetPesoHormigon(), 63.2f, 1e-4);
+
+  // New loads on the kept footing are checked like those of a new one.
+  CMatriz enorme = SinCargas();
+  enorme(1, 3) = 3e38f;
+  CRegistroMensajes reg;
+  EXPECT_FALSE(prob.IniDesdeHoja(nullptr, enorme, "", ""));
+  EXPECT_EQ(reg.Textos(),
+            (std::vector<std::string>{"Datos fuera de rango.", "Error al crear la zapata."}));
+  EXPECT_FALSE(prob.GetHayZapata());
 }
 
 TEST(CProbZap, ResultsOrderObjectsAndFormats) {
@@ -469,6 +478,19 @@ TEST(CProbZap, DefaultFootingFillsTheMainWindowFields) {
     EXPECT_EQ(campo("pcomp" + s), "100.00");
     EXPECT_EQ(campo("cVuelco" + s), ".00");
   }
+}
+
+TEST(CProbZap, MessagesOfSheetPieceFootingAndProblemComeInThatOrder) {
+  CFormMemoria ventana = VentanaPrincipal();
+  ventana.LetValorDe("T2", "0");  // "h"
+  CHojaFrm hoja;
+  ASSERT_TRUE(hoja.Ini(ventana, false, ""));
+  CRegistroMensajes reg;
+  CProbZap prob;
+  EXPECT_FALSE(prob.IniDesdeHoja(&hoja, SinCargas(), "", ""));
+  EXPECT_EQ(reg.Textos(), (std::vector<std::string>{
+                              "Error : valor 0. no esperado en la referencia h",
+                              "Error en la creación de Base", "Error al crear la zapata."}));
 }
 
 TEST(CProbZap, ReportNestsDataAndResultsInOrder) {
