@@ -1,0 +1,215 @@
+// The smaller dialogs and the window adapter on their own.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "rebar/Cdiametro.h"
+#include "sheets/CHojaFrm.h"
+#include "sheets/CHojaText.h"
+#include "sheets/Mensajes.h"
+#include "ui/TablasDialogos.h"
+#include "ui/qt/CCajaImagen.h"
+#include "ui/qt/CFormularioQt.h"
+#include "ui/qt/frmDiam.h"
+#include "ui/qt/frmRecuerda.h"
+#include "ui/qt/frmRedondos.h"
+
+namespace talvero {
+namespace {
+
+int PixelesNoBlancos(CCajaImagen& caja) {
+  const QImage& img = caja.Imagen();
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) != QColor(Qt::white);
+  return n;
+}
+
+std::vector<std::string> Filas(QTableWidget& rejilla) {
+  std::vector<std::string> filas;
+  for (int r = 1; r < rejilla.rowCount(); ++r) filas.push_back(rejilla.item(r, 0)->text().toStdString());
+  return filas;
+}
+
+TEST(frmRedondos, PilarCopiaElAnchoYDibujaLasBarrasDelContorno) {
+  CRegistroMensajes reg;
+  frmRedondos dialogo;
+  EXPECT_EQ(dialogo.Ini(0), "");  // no area: shown without waiting
+  CFormularioQt& f = dialogo.Formulario();
+  EXPECT_EQ(f.GetTitulo(), "Arma pilar");
+  EXPECT_EQ(dialogo.GetMultiplo(), 4);
+  EXPECT_EQ(dialogo.GetNumLados(), 4);
+  EXPECT_EQ(f.Control<QScrollBar>("HScroll1").minimum(), 4);
+  EXPECT_FALSE(f.Control<QLineEdit>("Text3").isEnabled());
+  f.Control<QLineEdit>("Text2").setText("30");
+  EXPECT_EQ(f.Valor("Text3"), "30");
+
+  // A column of 30 x 30 cm, cover 5 cm, 8 cm2 in multiples of 4 bars.
+  f.LetValorDe("Text1", "8");
+  f.Control<QPushButton>("Command1").click();
+  auto& rejilla = f.Control<QTableWidget>("MSFlexGrid1");
+  ASSERT_GT(rejilla.rowCount(), 1);
+  for (const std::string& fila : Filas(rejilla)) {
+    SCOPED_TRACE(fila);
+    EXPECT_EQ(std::stoi(fila) % 4, 0);
+  }
+  CCajaImagen& dibujo = f.Control<CCajaImagen>("Picture1");
+  const int sinBarras = PixelesNoBlancos(dibujo);
+  EXPECT_GT(sinBarras, 0);
+  rejilla.setCurrentCell(1, 0);
+  dialogo.Recalcula(dialogo.FilaSeleccionada());
+  EXPECT_EQ(f.Valor("Label8"), Filas(rejilla)[0]);
+  EXPECT_GT(PixelesNoBlancos(dibujo), sinBarras);
+
+  // Six sides: a hexagon with the multiple 6.
+  f.Control<QScrollBar>("HScroll1").setValue(6);
+  EXPECT_EQ(f.Valor("Text5"), "6");
+  EXPECT_EQ(dialogo.GetNumLados(), 6);
+  EXPECT_EQ(f.Valor("Label8"), "");
+  EXPECT_TRUE(reg.Mensajes().empty());
+  dialogo.close();
+}
+
+TEST(frmRedondos, AreaNoNumericaAvisaYConservaLaRejilla) {
+  CRegistroMensajes reg;
+  frmRedondos dialogo;
+  dialogo.Ini(1);
+  CFormularioQt& f = dialogo.Formulario();
+  EXPECT_EQ(f.GetTitulo(), "Arma viga");
+  EXPECT_EQ(dialogo.GetMultiplo(), 1);
+  f.LetValorDe("Text1", "10");
+  f.Control<QPushButton>("Command1").click();
+  auto& rejilla = f.Control<QTableWidget>("MSFlexGrid1");
+  const auto antes = Filas(rejilla);
+  EXPECT_EQ(antes, (std::vector<std::string>{"13 fi 10", "9 fi 12", "5 fi 16", "4 fi 20"}));
+  for (const char* texto : {"", "diez", "10 cm2"}) {
+    SCOPED_TRACE(texto);
+    reg.Limpia();
+    f.LetValorDe("Text1", texto);
+    f.Control<QPushButton>("Command1").click();
+    EXPECT_EQ(reg.Mensajes(),
+              (std::vector<CMensajeRegistrado>{{Icono::Error, "Debe de introducir un número."}}));
+    EXPECT_EQ(Filas(rejilla), antes);
+  }
+  // The Mexican catalogue lists its own bars.
+  reg.Limpia();
+  f.LetValorDe("Text1", "10");
+  f.Control<QRadioButton>("Option1", 1).click();
+  ASSERT_GT(rejilla.rowCount(), 1);
+  EXPECT_NE(Filas(rejilla)[0].find("#"), std::string::npos);
+  dialogo.close();
+}
+
+TEST(frmRedondos, ConCatalogoDadoSeleccionaSuNormaYBloqueaLasOpciones) {
+  auto mex = std::make_shared<Cdiametro>();
+  mex->Ini("Mex", "m", false, false);
+  frmRedondos dialogo;
+  QTimer::singleShot(0, &dialogo, [&] {
+    CFormularioQt& f = dialogo.Formulario();
+    EXPECT_TRUE(f.Control<QRadioButton>("Option1", 1).isChecked());
+    EXPECT_FALSE(f.Control<QRadioButton>("Option1", 0).isEnabled());
+    EXPECT_FALSE(f.Control<QScrollBar>("HScroll1").isEnabled());
+    dialogo.close();  // not "Salir": nothing is accepted
+  });
+  CRegistroMensajes reg;
+  EXPECT_EQ(dialogo.Ini(1, mex, 0.001f, 1.0f, 0.6f, 0.05f, 1), "");
+}
+
+TEST(frmDiam, LaReferenciaEligeElSistema) {
+  struct Caso {
+    const char* refTipo;
+    const char* etiqueta;
+    std::vector<std::string> mensajes;
+  };
+  const Caso casos[] = {{"Euro", "Euro", {}},
+                        {"Mex", "Mex", {}},
+                        {"", "Mex", {"Error : vacio no esperado en la referencia refTipo"}}};
+  for (const auto& [refTipo, etiqueta, mensajes] : casos) {
+    SCOPED_TRACE(refTipo);
+    CRegistroMensajes reg;
+    // A window holding the value "refTipo" stands in for the sheet.
+    CDefVentana def{"frmDatos", "", 1000, 1000, true, {}, {}};
+    CDefControl c;
+    c.tipo = TipoControl::CajaTexto;
+    c.nombre = "Text1";
+    c.tag = "refTipo";
+    c.texto = refTipo;
+    def.controles.push_back(c);
+    CFormularioQt datos(def, nullptr);
+    CHojaFrm hoja;
+    hoja.Ini(datos, false, "");
+
+    frmDiam dialogo;
+    QTimer::singleShot(0, &dialogo, [&] {
+      CFormularioQt& f = dialogo.Formulario();
+      EXPECT_EQ(f.Valor("Option1", 0), std::string(etiqueta) == "Euro" ? "True" : "False");
+      EXPECT_EQ(f.Valor("Label2"), etiqueta);
+      f.Control<QPushButton>("Command1").click();
+    });
+    EXPECT_TRUE(dialogo.Ini(hoja, true));
+    EXPECT_EQ(reg.Textos(), mensajes);
+  }
+}
+
+TEST(frmRecuerda, MuestraLaDireccionDeLosAjustesYElAviso) {
+  QSettings().setValue("Settings/Web", "https://ejemplo.test/zapatas");
+  frmRecuerda dialogo;
+  CFormularioQt& f = dialogo.Formulario();
+  EXPECT_EQ(f.GetTitulo(), "Recuerda...");
+  EXPECT_EQ(f.Valor("Label1"), "Más en");
+  EXPECT_EQ(f.Valor("Text1"), "https://ejemplo.test/zapatas");
+  EXPECT_TRUE(f.Control<QLineEdit>("Text1").isReadOnly());
+  EXPECT_FALSE(f.Control<QLineEdit>("Text1").hasFrame());
+  EXPECT_EQ(f.Valor("Label2"),
+            "Recuerde: Este programa no tiene garantía de ningún tipo. Le recomendamos que lo "
+            "verifique.");
+  QSettings().remove("Settings/Web");
+  frmRecuerda otro;
+  EXPECT_FALSE(otro.Formulario().Valor("Text1").empty());
+}
+
+// A form sheet over a Qt window: tags are widget properties, arrays keep their window order.
+TEST(CFormularioQt, LaHojaDeFormularioVeLosWidgetsEnSuOrden) {
+  CDefVentana def{"frmPrueba", "Prueba", 3000, 2000, true, {}, {}};
+  auto caja = [](const char* nombre, std::optional<int> indice, const char* tag, const char* texto) {
+    CDefControl c;
+    c.tipo = TipoControl::CajaTexto;
+    c.nombre = nombre, c.indice = indice, c.tag = tag, c.texto = texto;
+    return c;
+  };
+  def.controles = {caja("Text1", 0, "t", "1"), caja("Text1", 1, "t", "2"), caja("Text1", 2, "t", "3"),
+                   caja("Text2", std::nullopt, "R11t", "x"), caja("Text3", std::nullopt, "", "")};
+  CRegistroMensajes reg;
+  CFormularioQt frm(def, nullptr);
+  EXPECT_EQ(frm.Ventana().windowTitle(), "Prueba");
+  EXPECT_EQ(frm.Widget(1).property("indice").toInt(), 1);
+  CHojaFrm hoja;
+  ASSERT_TRUE(hoja.Ini(frm, true, "Arma"));
+  EXPECT_EQ(frm.Widget(3).property("tag").toString(), "Arma.R11t");
+  EXPECT_EQ(frm.GetTag(4), "");
+  EXPECT_EQ(hoja.GetVariableDeHoja("Arma.t", false).ComoTexto(), "1");
+  hoja.SetVariable("Arma.t", CValor("9"));
+  EXPECT_EQ(frm.Control<QLineEdit>("Text1", 2).text(), "9");
+  hoja.SetVariable("Arma.R11t", CValor("5"), std::string("Reacción"));
+  EXPECT_EQ(frm.Control<QLineEdit>("Text2").toolTip(), "Reacción");
+  frm.LetHabilitado(3, false);
+  hoja.GetVariableDeHoja("arma.r11t", false);
+  EXPECT_EQ(reg.Textos(), (std::vector<std::string>{
+                              "Error grave: se toma un valor de un control desactivado.arma.r11t"}));
+  // Unloading puts the design back.
+  frm.Descarga();
+  EXPECT_EQ(frm.GetTag(3), "R11t");
+  EXPECT_EQ(frm.Valor("Text1", 2), "3");
+  EXPECT_TRUE(frm.GetHabilitado(3));
+}
+
+}  // namespace
+}  // namespace talvero
