@@ -182,6 +182,11 @@ CCargaPunt CProbZap::CargaDeHipotesis(const CElem2D& elem2d, std::int32_t numHip
                                       std::int32_t tipoCarga) const {
   float xTop, yTop, zTop, xC, yC, zC;
   zapata_->GetCoorPtoFin3D("Pilastra", xTop, yTop, zTop);
+  // The pedestal stands on the base's axis; its turned top misses it only by the rounding of the
+  // 90° turn, which would put a spurious moment x·N into every case (and an enormous overturning
+  // coefficient into an axial-only one).
+  VERIFICA(zapata_->GetPilastraCentrada(), "pilastra no centrada");
+  xTop = 0, zTop = 0;
   elem2d.GetCoorXYZPtoMedio(xC, yC, zC);
   const float pesoTotal = zapata_->GetPesoHormigon() + zapata_->GetPesoTierra();
   const float n = matHipNMV_(numHipo, 1);

@@ -89,6 +89,16 @@ TEST(CProbZap, OverturningCoefficient) {
 
   const auto sinCargas = PorDefecto();
   EXPECT_EQ(sinCargas->GetVuelco(*sinCargas->CreaElemTerreno(), "PPySC01"), 0);
+
+  // A purely axial load has no moment at the base centre, hence no overturning coefficient.
+  const float axil[3][3] = {{50, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+  const auto soloAxil = PorDefecto(HipotesisTecleadas(axil));
+  const auto elemAxil = soloAxil->CreaElemTerreno();
+  float fyAxil, mzAxil;
+  elemAxil->GetEsfuerzosPtoMedio("CoefPPySC01", fyAxil, mzAxil);
+  EXPECT_NEAR(fyAxil, -750 - 1.35 * 97.76, 1e-3);
+  EXPECT_EQ(mzAxil, 0);
+  EXPECT_EQ(soloAxil->GetVuelco(*elemAxil, "PPySC01"), 0);
 }
 
 struct Bielas {
