@@ -19,8 +19,28 @@ std::string Minusculas(std::string_view texto) {
   return s;
 }
 
+namespace {
+
+// Folds one byte the way Minusculas does; `previo` is the byte before it (for UTF-8 pairs).
+unsigned char Pliega(unsigned char c, unsigned char previo) {
+  if (previo == 0xC3) return (c >= 0x80 && c <= 0x9E && c != 0x97) ? c + 0x20 : c;
+  return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
+}
+
+}  // namespace
+
 bool IgualesSinCaso(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && Minusculas(a) == Minusculas(b);
+  // Called for every control of a window on every lookup: no allocation.
+  if (a.size() != b.size()) return false;
+  unsigned char pa = 0, pb = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
+    if (Pliega(ca, pa) != Pliega(cb, pb)) return false;
+    // A byte that starts a pair only marks the next one when it is itself not a continuation.
+    pa = (pa == 0xC3) ? 0 : ca;
+    pb = (pb == 0xC3) ? 0 : cb;
+  }
+  return true;
 }
 
 }  // namespace talvero
