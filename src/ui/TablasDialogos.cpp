@@ -55,10 +55,10 @@ CDefVentana CreaRecuerda() {
   web.borde = false;
   web.centrado = true;
   v.controles.push_back(web);
-  auto aviso = Control(T::Etiqueta, "Label2", std::nullopt, "", 120, 840, 4335, 615);
+  auto aviso = Control(T::Etiqueta, "Label2", std::nullopt, "", 120, 840, 4335, 780);
   aviso.tamanyoLetra = 9.6f;
   v.controles.push_back(aviso);
-  v.controles.push_back(Control(T::Boton, "Command1", std::nullopt, "Salir", 1740, 1680, 1215, 375));
+  v.controles.push_back(Control(T::Boton, "Command1", std::nullopt, "Salir", 1740, 1740, 1215, 375));
   return v;
 }
 

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <algorithm>
 #include <map>
 
 #include "ui/qt/CCajaImagen.h"
@@ -23,6 +24,8 @@ constexpr int kTwipsPorPixel = 15;
 // The border and caption of a window that the twips of its design include.
 constexpr int kBordesAncho = 30;
 constexpr int kBordesAlto = 390;
+constexpr int kMargenInferior = 60;
+constexpr int kAltoLinea = 240;
 
 int APixeles(int twips) { return (twips + kTwipsPorPixel / 2) / kTwipsPorPixel; }
 
@@ -71,7 +74,12 @@ void CFormularioQt::Construye(QWidget& lienzo) {
     widgets_.push_back(w);
   }
   AplicaDiseno();
-  const QSize cliente(APixeles(def_.ancho - kBordesAncho), APixeles(def_.alto - kBordesAlto));
+  // Taller than its design when the controls reach below it (as in frmRedondos).
+  int fondo = 0;
+  for (const CDefControl& c : def_.controles)
+    if (c.contenedor.empty()) fondo = std::max(fondo, c.arriba + c.alto + kMargenInferior);
+  const QSize cliente(APixeles(def_.ancho - kBordesAncho),
+                      APixeles(std::max(def_.alto - kBordesAlto, fondo)));
   if (def_.bordeFijo) {
     ventana_.setFixedSize(cliente);
     ventana_.setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
@@ -143,9 +151,10 @@ QWidget* CFormularioQt::CreaWidget(const CDefControl& c, QWidget& padre) {
     w->setFont(letra);
   }
   if (auto* etiqueta = qobject_cast<QLabel*>(w)) {
-    // Captions longer than their design box in this font are widened rather than cut.
+    // A label of two lines or more wraps; a one-line caption too long in this face is widened.
+    etiqueta->setWordWrap(c.alto >= 2 * kAltoLinea);
     etiqueta->setText(QString::fromStdString(c.texto));
-    if (etiqueta->sizeHint().width() > etiqueta->width())
+    if (!etiqueta->wordWrap() && etiqueta->sizeHint().width() > etiqueta->width())
       etiqueta->resize(etiqueta->sizeHint().width(), etiqueta->height());
     if (c.centrado) etiqueta->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     if (c.borde.value_or(false)) etiqueta->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -83,9 +83,9 @@ void CIlustracionZapata::paintEvent(QPaintEvent*) {
   letra.setPointSizeF(3.8);
   p.setFont(letra);
   p.setPen(Qt::black);
-  p.drawText(QPointF(pilastra.right() + 2, pilastra.bottom() - 6), QStringLiteral("Pilastra"));
+  p.drawText(QPointF(pilastra.right() + 2, pilastra.top() + 8), QStringLiteral("Pilastra"));
   p.drawText(QPointF(base.left() + 2, base.top() + 7), QStringLiteral("Zapata"));
-  p.drawText(QPointF(base.right() - 16, nivelTerreno + 7), QStringLiteral("Terreno"));
+  p.drawText(QPointF(7, nivelTerreno + 8), QStringLiteral("Terreno"));
 }
 
 }  // namespace talvero

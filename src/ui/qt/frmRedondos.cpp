@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -202,8 +203,6 @@ void frmRedondos::PasaRejilla(const CRejilla& rejilla) {
   auto& tabla = Formulario().Control<QTableWidget>("MSFlexGrid1");
   tabla.setColumnCount(rejilla.GetColumnas());
   tabla.setRowCount(rejilla.GetFilas());
-  for (int c = 0; c < rejilla.GetColumnas(); ++c)
-    if (rejilla.GetAnchoColumna(c) > 0) tabla.setColumnWidth(c, rejilla.GetAnchoColumna(c) / 15);
   for (int r = 0; r < rejilla.GetFilas(); ++r)
     for (int c = 0; c < rejilla.GetColumnas(); ++c) {
       QTableWidgetItem* celda = tabla.item(r, c);
@@ -214,6 +213,15 @@ void frmRedondos::PasaRejilla(const CRejilla& rejilla) {
       }
       celda->setText(QString::fromStdString(rejilla.GetTexto(r, c)));
     }
+  // The chooser's widths suit a smaller face: a column is widened rather than cutting its texts.
+  const QFontMetrics medida = tabla.fontMetrics();
+  for (int c = 0; c < rejilla.GetColumnas(); ++c) {
+    if (rejilla.GetAnchoColumna(c) <= 0) continue;
+    int ancho = rejilla.GetAnchoColumna(c) / 15;
+    for (int r = 0; r < rejilla.GetFilas(); ++r)
+      ancho = std::max(ancho, medida.horizontalAdvance(QString::fromStdString(rejilla.GetTexto(r, c))) + 8);
+    tabla.setColumnWidth(c, ancho);
+  }
 }
 
 void frmRedondos::CambiaMultiplo() {
