@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontInfo>
+#include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -380,6 +382,40 @@ TEST_F(Ventana, SinImpresoraOfreceUnPdfConElInforme) {
   ventana.Menu("mnuImprimir").trigger();
   EXPECT_TRUE(reg.Mensajes().empty());
   EXPECT_FALSE(QFile::exists(ruta));
+}
+
+TEST_F(Ventana, EntradasDeMenu) {
+  // Entries that open a modal window, and what it shows.
+  std::string titulo;
+  ASSERT_TRUE(ConModal([&] { ventana.Menu("mnuEnlace").trigger(); }, [&](QWidget& d) {
+    titulo = d.windowTitle().toStdString();
+    Pulsa(d, "Command1");
+  }));
+  EXPECT_EQ(titulo, "Recuerda...");
+  ASSERT_TRUE(ConModal([&] { ventana.Menu("mnuVerInforme").trigger(); }, [&](QWidget& d) {
+    auto* texto = d.findChild<QPlainTextEdit*>();
+    ASSERT_NE(texto, nullptr);
+    EXPECT_TRUE(texto->isReadOnly());
+    EXPECT_TRUE(QFontInfo(texto->font()).fixedPitch());
+    std::string informe = ventana.Logica().GetInforme();
+    std::erase(informe, '\r');
+    EXPECT_EQ(texto->toPlainText().toStdString(), informe);
+    d.close();
+  }));
+  // "Hormigón" (its menu is hidden) says it is not ready; disabled entries do nothing.
+  ventana.Menu("mnuHormigon").trigger();
+  EXPECT_EQ(reg.Mensajes(), (std::vector<CMensajeRegistrado>{
+                                {Icono::Error, "Todavia no está preparado."}}));
+  reg.Limpia();
+  EXPECT_FALSE(ConModal([&] {
+    ventana.Menu("mnuDiametros").trigger();
+    ventana.Menu("mnuAutoCad").trigger();
+  }, [](QWidget& w) { w.close(); }));
+  EXPECT_TRUE(reg.Mensajes().empty());
+  // "Salir" closes the window.
+  ventana.show();
+  ventana.Menu("mnuSalir").trigger();
+  EXPECT_FALSE(ventana.isVisible());
 }
 
 TEST(frmZapataPosicion, LeeLaPosicionDeLosAjustesYNoLosEscribe) {
