@@ -39,6 +39,9 @@ std::string NombreDatoExtra(std::int32_t k) {
 
 bool EsCasiCero(float valor, float referencia) { return std::fabs(valor) < 0.0001f * referencia; }
 
+// Typed sizes far from a real member underflow or overflow the properties in single precision.
+bool PositivaFinita(float valor) { return valor > 0 && std::isfinite(valor); }
+
 void PonPunto(CMatriz& pto, std::int32_t i, float y, float z) {
   pto(i, 1) = y;
   pto(i, 2) = z;
@@ -92,6 +95,7 @@ bool CSeccEstruc::IniCircular(std::int32_t tipoMaterial, float diametro,
   const float d2 = diametro * diametro;
   const float area = pi * d2 / 4;
   const float inercia = pi * d2 * d2 / 64;
+  if (!PositivaFinita(area) || !PositivaFinita(inercia)) return false;
   return Ini(0, tipoMaterial, diametro, diametro, inercia, inercia, 0, 0, area, 0, 0, std::nullopt,
              std::move(diametros), false);
 }
@@ -105,8 +109,11 @@ bool CSeccEstruc::IniPorPuntos(std::int32_t tipoSecc, std::int32_t tipoMaterial,
            "tabla de puntos no válida");
   puntos_ = pto2d;
   float cantoY, cantoZ, Iyg, Izg, area, Yg, Zg, izy;
-  if (!PropiedadesPorPuntos(cantoY, cantoZ, Iyg, Izg, area, Yg, Zg, izy)) {
-    // A flat or clockwise outline (for instance a typed width of 0 or below) makes no section.
+  if (!PropiedadesPorPuntos(cantoY, cantoZ, Iyg, Izg, area, Yg, Zg, izy) ||
+      !PositivaFinita(cantoY) || !PositivaFinita(cantoZ) || !PositivaFinita(area) ||
+      !PositivaFinita(Iyg) || !PositivaFinita(Izg) || !std::isfinite(Yg) || !std::isfinite(Zg)) {
+    // A flat or clockwise outline (for instance a typed width of 0 or below), or one too small or
+    // too large for single precision, makes no section.
     puntos_ = CMatriz();
     return false;
   }

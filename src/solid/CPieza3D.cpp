@@ -41,8 +41,10 @@ bool CPieza3D::IniCircular(const std::string& ref, std::int32_t tipoPieza,
   seccIni_ = std::make_unique<CSeccEstruc>();
   seccFin_ = std::make_unique<CSeccEstruc>();
   if (!seccIni_->IniCircular(tipoMaterialdat, diametro, diametros) ||
-      !seccFin_->IniCircular(tipoMaterialdat, diametro, diametros))
+      !seccFin_->IniCircular(tipoMaterialdat, diametro, diametros)) {
+    Mensaje(Icono::Error, "Error en la creación de " + ref);
     return false;
+  }
   return IniComun(ref, tipoPieza, dimXX, std::move(material), std::move(diametros));
 }
 
@@ -57,8 +59,10 @@ bool CPieza3D::IniRectang(const std::string& ref, std::int32_t tipoPieza,
   seccIni_ = std::make_unique<CSeccEstruc>();
   seccFin_ = std::make_unique<CSeccEstruc>();
   if (!seccIni_->IniRectang(tipoMaterialdat, dimZZ, dimYY, diametros) ||
-      !seccFin_->IniRectang(tipoMaterialdat, dimZZ, dimYY, diametros))
+      !seccFin_->IniRectang(tipoMaterialdat, dimZZ, dimYY, diametros)) {
+    Mensaje(Icono::Error, "Error en la creación de " + ref);
     return false;
+  }
   return IniComun(ref, tipoPieza, dimXX, std::move(material), std::move(diametros));
 }
 

@@ -186,6 +186,11 @@ TEST(CSeccEstrucTest, RectanguloRecibeAnchoAntesQueCanto) {
   CSeccEstruc nula;
   EXPECT_FALSE(nula.IniRectang(0, 0, 0.4f));
   EXPECT_FALSE(nula.IniRectang(0, 0.6f, -1));
+  // Sizes whose area or inertias leave single precision make no section either.
+  EXPECT_FALSE(nula.IniRectang(0, 1e-30f, 0.6f));
+  EXPECT_FALSE(nula.IniRectang(0, 0.6f, 3e38f));
+  EXPECT_FALSE(nula.IniCircular(0, 1e-20f));
+  EXPECT_FALSE(nula.IniCircular(0, 1e20f));
   EXPECT_TRUE(reg.Textos().empty());
 }
 

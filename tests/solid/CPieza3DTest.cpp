@@ -130,6 +130,10 @@ TEST(CPieza3DInicioTest, PiezasQueNoSeCrean) {
   const Caso casos[] = {
       {"sin ancho", 1, 2, 0.5f, 0, {"Error en la creación de Pieza"}},
       {"canto negativo", 1, 2, -0.5f, 1, {"Error en la creación de Pieza"}},
+      // Positive sizes whose inertias underflow or overflow in single precision.
+      {"ancho diminuto", 1, 2, 0.6f, 1e-30f, {"Error en la creación de Pieza"}},
+      {"canto diminuto", 1, 2, 1e-30f, 2, {"Error en la creación de Pieza"}},
+      {"ancho enorme", 1, 2, 0.6f, 3e38f, {"Error en la creación de Pieza"}},
       {"sin largo", 1, 0, 0.5f, 1, {}},
       {"tipo de pieza fuera de rango", 4, 2, 0.5f, 1, {}},
   };
@@ -167,7 +171,9 @@ TEST(CPieza3DInicioTest, Circular) {
   CRegistroMensajes mensajes;
   CPieza3D nulo;
   EXPECT_FALSE(nulo.IniCircular("Nulo", 1, 0, Material(0), 3, 0, nullptr));
-  EXPECT_EQ(mensajes.Textos(), (Textos{"Error en la creación de Nulo"}));
+  EXPECT_FALSE(nulo.IniCircular("Nulo", 1, 0, Material(0), 3, 1e-20f, nullptr));
+  EXPECT_FALSE(nulo.IniCircular("Nulo", 1, 0, Material(0), 3, 1e20f, nullptr));
+  EXPECT_EQ(mensajes.Textos(), (Textos(3, "Error en la creación de Nulo")));
 }
 
 TEST(CPieza3DInicioTest, SeccionGeneralPorPropiedades) {
