@@ -157,6 +157,32 @@ TEST(TalveroCalc, MessagesGoToStandardErrorOneLineEach) {
   }
 }
 
+// Absurd magnitudes end in a message or a result, never in a crash, an infinity or a NaN.
+TEST(TalveroCalc, AbsurdMagnitudesNeverShowInfinityOrNaN) {
+  const std::vector<std::vector<std::string>> casos = {
+      {"h=1e-30"},          {"h=3e38"},           {"a=1e20", "b=1e20"}, {"h_2=1e38"},
+      {"P_1=1e37"},         {"P_1=-1e37"},        {"MM_2=1e36"},        {"V_3=1e36"},
+      {"P_1=3e37", "V_2=-3e37"}, {"h_4=1e30", "V_1=1e30"}, {"rec=-1"}, {"a=0.4", "b=0.4"},
+  };
+  const auto absurdo = [](const std::string& texto) {
+    for (const char* malo : {"inf", "nan", "INF", "NAN", "Inf", "NaN"})
+      for (std::size_t i = texto.find(malo); i != std::string::npos; i = texto.find(malo, i + 1))
+        if (texto.compare(i, 4, "Infe") != 0 && texto.compare(i, 4, "infe") != 0) return true;
+    return false;
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.front());
+    for (const char* salida : {"informe", "campos", "armado"}) {
+      std::vector<std::string> args = caso;
+      args.insert(args.end(), {"--salida", salida});
+      const CEjecucion r = Ejecuta(args);
+      EXPECT_TRUE(r.estado == 0 || r.estado == 1) << salida << ": " << r.estado << r.errores;
+      EXPECT_FALSE(absurdo(r.salida)) << salida << "\n" << r.salida;
+      EXPECT_FALSE(absurdo(r.errores)) << salida << "\n" << r.errores;
+    }
+  }
+}
+
 TEST(TalveroCalc, ArmadoPrintsTheResultsDialogFields) {
   const CEjecucion r = Ejecuta({"--salida", "armado", "P_2=50"});
   ASSERT_EQ(r.estado, 0);
