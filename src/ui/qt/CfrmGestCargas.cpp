@@ -1,0 +1,27 @@
+#include "ui/qt/CfrmGestCargas.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/TablaGestCargas.h"
+#include "ui/qt/CCajaImagen.h"
+#include "ui/qt/CIlustracionZapata.h"
+
+namespace talvero {
+
+CfrmGestCargas::CfrmGestCargas(QWidget* padre)
+    : CDialogoQt(VentanaGestCargas(), padre), logica_(Formulario()) {
+  CFormularioQt& f = Formulario();
+  auto& dibujo = f.Control<CCajaImagen>("Picture1");
+  auto* capa = new QVBoxLayout(&dibujo);
+  capa->setContentsMargins(1, 1, 1, 1);
+  capa->addWidget(new CIlustracionZapata(&dibujo));
+  connect(&f.Control<QPushButton>("Command1"), &QPushButton::clicked, this,
+          [this] { logica_.Acepta(); });
+  connect(&f.Control<QPushButton>("Command2"), &QPushButton::clicked, this,
+          [this] { logica_.Cancela(); });
+  // Escape and the window's close button.
+  connect(this, &QDialog::rejected, this, [this] { logica_.Cancela(); });
+}
+
+}  // namespace talvero
