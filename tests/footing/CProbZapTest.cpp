@@ -225,8 +225,9 @@ TEST(CProbZap, MessagesOfTheSetUp) {
        {"Recubrimiento mayor o igual que el canto.", "Error al crear la zapata."}},
       {"pilastra mayor que la base", {{"b_1", 2.5f}}, SinCargas(), false,
        {"La pilastra no cabe en la base.", "Error al crear la zapata."}},
+      // Its section's inertia leaves single precision: the piece cannot be made.
       {"base enorme", {{"a", 1e30f}, {"b", 1e30f}}, SinCargas(), false,
-       {"Datos fuera de rango.", "Error al crear la zapata."}},
+       {"Error en la creación de Base", "Error al crear la zapata."}},
       {"base casi sin largo", {{"a", 1e-13f}, {"a_1", 1e-13f}}, SinCargas(), false,
        {"Datos fuera de rango.", "Error al crear la zapata."}},
       {"pilastra altísima", {{"h_4", 1e6f}}, SinCargas(), false,
