@@ -1,0 +1,209 @@
+// Project files: the report written as XML, and its inputs read back through the text sheet.
+#include "ui/CProyecto.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "sheets/CHojaText.h"
+#include "sheets/IFormulario.h"
+#include "sheets/Mensajes.h"
+#include "sheets/Numeros.h"
+#include "sheets/Texto.h"
+#include "sheets/Verifica.h"
+#include "ui/CLogicaCargas.h"
+#include "ui/CLogicaZapata.h"
+
+namespace talvero {
+
+namespace {
+
+const std::string kNoEncontrado = "Error grave: no se ha encontrado el parámetro ";
+const char* const kPrefijosCarga[] = {"P_", "MM_", "V_"};
+constexpr std::size_t kNumDimensiones = 8;  // kTags before the two bar lines
+
+// While alive, the text sheet's "not found" messages are collected instead of shown one by one,
+// so that a foreign file gives one message; every other message goes on to the user.
+class CFaltas : public IReceptorMensajes {
+ public:
+  CFaltas() : anterior_(InstalaReceptor(this)) {}
+  ~CFaltas() override { InstalaReceptor(anterior_); }
+  CFaltas(const CFaltas&) = delete;
+  CFaltas& operator=(const CFaltas&) = delete;
+
+  void Muestra(Icono icono, const std::string& texto) override {
+    if (icono == Icono::Error && texto.rfind(kNoEncontrado, 0) == 0) {
+      nombres_.push_back(texto.substr(kNoEncontrado.size()));
+      return;
+    }
+    InstalaReceptor(anterior_);
+    Mensaje(icono, texto);
+    InstalaReceptor(this);
+  }
+  // The names missing since the last call.
+  std::vector<std::string> Toma() { return std::exchange(nombres_, {}); }
+
+ private:
+  IReceptorMensajes* anterior_;
+  std::vector<std::string> nombres_;
+};
+
+// Reads `nombres` from the object open on `hoja`; what is missing goes into `faltan` as
+// `objeto`/name, or as `objeto` alone when none of them is there.
+std::vector<std::string> LeeObjeto(CHojaText& hoja, CFaltas& faltas, const std::string& objeto,
+                                   const std::vector<std::string>& nombres,
+                                   std::vector<std::string>& faltan) {
+  std::vector<std::string> valores;
+  for (const std::string& n : nombres) valores.push_back(hoja.GetVariableDeHoja(n, false).ComoTexto());
+  const std::vector<std::string> ausentes = faltas.Toma();
+  if (ausentes.size() == nombres.size())
+    faltan.push_back(objeto);
+  else
+    for (const std::string& n : ausentes) faltan.push_back(objeto + "/" + n);
+  return valores;
+}
+
+std::string Lista(const std::vector<std::string>& nombres) {
+  std::string texto;
+  for (const std::string& n : nombres) texto += (texto.empty() ? "" : ", ") + n;
+  return texto;
+}
+
+}  // namespace
+
+CProyecto::CProyecto() : matHipNMV_(1, 3, 1, 3) {}
+
+bool CProyecto::Lee(const std::string& fichero) {
+  CHojaText hoja;
+  return hoja.IniLectura(fichero) && LeeDocumento(hoja, fichero);
+}
+
+bool CProyecto::LeeDeTexto(const std::string& xml, const std::string& nombre) {
+  CHojaText hoja;
+  return hoja.IniLecturaDeTexto(xml) && LeeDocumento(hoja, nombre);
+}
+
+bool CProyecto::LeeDocumento(CHojaText& hoja, const std::string& nombre) {
+  std::vector<std::string> nombresCarga;
+  for (const char* prefijo : kPrefijosCarga)
+    for (int n = 1; n <= 3; ++n) nombresCarga.push_back(prefijo + std::to_string(n));
+  const std::vector<std::string> nombresZapata(kTags.begin(), kTags.begin() + kNumDimensiones);
+
+  std::vector<std::string> faltan;
+  std::vector<std::string> cargas, dimensiones, barras;
+  {
+    CFaltas faltas;
+    hoja.SetObjetoIni("Prob-Zapata", false);
+    cargas = LeeObjeto(hoja, faltas, "Prob-Zapata", nombresCarga, faltan);
+    hoja.SetObjetoIni("Zapata", false);
+    dimensiones = LeeObjeto(hoja, faltas, "Prob-Zapata/Zapata", nombresZapata, faltan);
+    hoja.SetObjetoFin();
+    hoja.SetObjetoFin();
+    // The bar lines are results of the footing; a data file may leave them out.
+    hoja.SetObjetoIni("Prob-Zapata", true);
+    hoja.SetObjetoIni("Zapata", true);
+    barras = {hoja.GetVariableDeHoja("RedoInfe", false).ComoTexto(),
+              hoja.GetVariableDeHoja("RedoSupe", false).ComoTexto()};
+    faltas.Toma();
+    hoja.SetObjetoFin();
+    hoja.SetObjetoFin();
+  }
+  if (!faltan.empty()) {
+    Mensaje(Icono::Error, "No se puede abrir el proyecto " + nombre + ": faltan los datos " +
+                              Lista(faltan) + ".");
+    return false;
+  }
+
+  CMatriz matriz(1, 3, 1, 3);
+  std::vector<std::string> fueraDeRango;
+  for (std::size_t i = 0; i < cargas.size(); ++i) {
+    const int k = static_cast<int>(i / 3) + 1, n = static_cast<int>(i % 3) + 1;
+    const std::optional<float> leida = LeeNumeroSingle(cargas[i]);
+    const float valor = leida ? *leida * CLogicaCargas::Factor(k) : 0.0f;
+    if (!leida || !std::isfinite(valor)) fueraDeRango.push_back(nombresCarga[i]);
+    matriz(n, k) = valor + 0.0f;  // + 0 keeps an unloaded -0 out of the matrix
+  }
+  if (!fueraDeRango.empty()) {
+    Mensaje(Icono::Error, "No se puede abrir el proyecto " + nombre +
+                              ": valor fuera de rango en " + Lista(fueraDeRango) + ".");
+    return false;
+  }
+
+  for (std::size_t i = 0; i < kNumDimensiones; ++i) campos_[i] = dimensiones[i];
+  campos_[kNumDimensiones] = barras[0];
+  campos_[kNumDimensiones + 1] = barras[1];
+  matHipNMV_ = matriz;
+  return true;
+}
+
+const std::string& CProyecto::GetCampo(const std::string& tag) const {
+  for (std::size_t i = 0; i < kTags.size(); ++i)
+    if (IgualesSinCaso(kTags[i], tag)) return campos_[i];
+  NO_SOPORTADO("CProyecto::GetCampo con un tag que no es de proyecto");
+}
+
+void CProyecto::Aplica(IFormulario& frmZapata, CMatriz& matHipNMV) const {
+  for (std::size_t i = 0; i < kTags.size(); ++i) {
+    bool hallado = false;
+    for (int pos = 0; pos < frmZapata.NumControles(); ++pos)
+      if (IgualesSinCaso(frmZapata.GetTag(pos), kTags[i])) {
+        frmZapata.LetValor(pos, campos_[i]);
+        hallado = true;
+      }
+    VERIFICA(hallado, "la ventana principal no tiene un campo del proyecto");
+  }
+  for (int n = 1; n <= 3; ++n)
+    for (int k = 1; k <= 3; ++k) matHipNMV(n, k) = matHipNMV_(n, k);
+}
+
+bool CProyecto::Abre(const std::string& fichero, IFormulario& frmZapata, CLogicaZapata& logica) {
+  CProyecto proyecto;
+  if (!proyecto.Lee(fichero)) return false;
+  proyecto.Aplica(frmZapata, logica.GetMatHipNMV());
+  logica.CicloCalculo(nullptr, false);
+  return true;
+}
+
+bool CProyecto::Guarda(const std::string& fichero, CLogicaZapata& logica) {
+  if (!logica.CicloCalculo(nullptr, false)) {
+    Mensaje(Icono::Error, "No se ha guardado el proyecto " + fichero +
+                              ": los datos de la zapata tienen errores.");
+    return false;
+  }
+  const std::string informe = logica.GetInforme();
+  // Written beside the target and renamed over it, so a failed write never spoils an old file.
+  const std::filesystem::path destino(fichero);
+  std::filesystem::path temporal = destino;
+  temporal += ".part";
+  bool escrito = false;
+  {
+    std::ofstream salida(temporal, std::ios::binary | std::ios::trunc);
+    if (salida) {
+      salida.write(informe.data(), static_cast<std::streamsize>(informe.size()));
+      salida.close();
+      escrito = static_cast<bool>(salida);
+    }
+  }
+  std::error_code error;
+  if (escrito) std::filesystem::rename(temporal, destino, error);
+  if (!escrito || error) {
+    std::filesystem::remove(temporal, error);
+    Mensaje(Icono::Error, "No se puede escribir el fichero " + fichero);
+    return false;
+  }
+  return true;
+}
+
+std::string CProyecto::ConExtension(const std::string& fichero) {
+  const std::string extension = ".xml";
+  if (fichero.size() >= extension.size() &&
+      IgualesSinCaso(std::string_view(fichero).substr(fichero.size() - extension.size()), extension))
+    return fichero;
+  return fichero + extension;
+}
+
+}  // namespace talvero

@@ -1,0 +1,55 @@
+// A project file: the report of one calculation, saved as XML and read back as the window's inputs.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "sheets/Matriz.h"
+
+namespace talvero {
+
+class CHojaText;
+class CLogicaZapata;
+class IFormulario;
+
+// The inputs a project file gives back: the main window's input texts by tag, the bar lines and
+// the hypothesis matrix. Read whole or not at all.
+class CProyecto {
+ public:
+  // Tags of the main-window fields a project sets, in the order they are read.
+  static constexpr std::array<const char*, 10> kTags = {
+      "a", "b", "h", "a_1", "b_1", "h_4", "rec", "h_2", "redoInfe", "redoSupe"};
+
+  CProyecto();
+
+  // Reads a project file through the text sheet. False when it cannot be read: the parser's
+  // message or one naming what is missing or out of range has been shown and nothing is kept.
+  bool Lee(const std::string& fichero);
+  // As Lee, from a text in memory; `nombre` names it in the messages.
+  bool LeeDeTexto(const std::string& xml, const std::string& nombre);
+
+  // The fields of the window and the hypothesis matrix take the values read.
+  void Aplica(IFormulario& frmZapata, CMatriz& matHipNMV) const;
+
+  // The text read for a field's tag (one of kTags).
+  const std::string& GetCampo(const std::string& tag) const;
+  const CMatriz& GetMatHipNMV() const { return matHipNMV_; }
+
+  // Reads `fichero` into the window and runs the cycle keeping its bar lines. False when the file
+  // could not be read; the window is then unchanged.
+  static bool Abre(const std::string& fichero, IFormulario& frmZapata, CLogicaZapata& logica);
+  // Runs the cycle keeping the bar lines (so the file holds what the window shows) and writes the
+  // report to `fichero`. False, nothing written, when the cycle fails or the file cannot be
+  // written (with a message).
+  static bool Guarda(const std::string& fichero, CLogicaZapata& logica);
+  // `fichero` with the ".xml" extension added unless it already ends in it (any letter case).
+  static std::string ConExtension(const std::string& fichero);
+
+ private:
+  bool LeeDocumento(CHojaText& hoja, const std::string& nombre);
+
+  std::array<std::string, kTags.size()> campos_;
+  CMatriz matHipNMV_;
+};
+
+}  // namespace talvero

@@ -1,0 +1,278 @@
+// Project files: saving the report, reading its inputs back, refusing damaged or foreign files.
+#include "ui/CProyecto.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sheets/CFormMemoria.h"
+#include "sheets/Mensajes.h"
+#include "sheets/Texto.h"
+#include "ui/CLogicaZapata.h"
+#include "ui/CServiciosMemoria.h"
+#include "ui/TablasVentanas.h"
+
+namespace talvero {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string LeeFichero(const fs::path& ruta) {
+  std::ifstream entrada(ruta, std::ios::binary);
+  return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+}
+
+void EscribeFichero(const fs::path& ruta, const std::string& texto) {
+  std::ofstream(ruta, std::ios::binary) << texto;
+}
+
+std::string Reemplaza(std::string texto, const std::string& viejo, const std::string& nuevo) {
+  const std::size_t pos = texto.find(viejo);
+  EXPECT_NE(pos, std::string::npos) << viejo;
+  if (pos != std::string::npos) texto.replace(pos, viejo.size(), nuevo);
+  return texto;
+}
+
+// One main window with its logic, in memory.
+struct CVentana {
+  CVentana() { logica.Inicia(); }
+
+  std::string Campo(const std::string& tag) const {
+    for (int i = 0; i < frm->NumControles(); ++i)
+      if (IgualesSinCaso(frm->GetTag(i), tag)) return frm->GetValor(i);
+    ADD_FAILURE() << "no hay control con tag " << tag;
+    return "";
+  }
+  void LetCampo(const std::string& tag, const std::string& texto) {
+    for (int i = 0; i < frm->NumControles(); ++i)
+      if (IgualesSinCaso(frm->GetTag(i), tag)) frm->LetValor(i, texto);
+  }
+  // Every control's value and the hypothesis matrix: what "nothing changed" compares.
+  std::vector<std::string> Estado() {
+    std::vector<std::string> estado;
+    for (int i = 0; i < frm->NumControles(); ++i) estado.push_back(frm->GetValor(i));
+    for (int n = 1; n <= 3; ++n)
+      for (int k = 1; k <= 3; ++k) estado.push_back(std::to_string(logica.GetMatHipNMV()(n, k)));
+    return estado;
+  }
+
+  std::unique_ptr<CFormMemoria> frm = CreaVentanaMemoria(VentanaZapata());
+  std::unique_ptr<CFormMemoria> frmCargas = CreaVentanaMemoria(VentanaCargas());
+  CServiciosMemoria servicios;
+  CLogicaZapata logica{*frm, *frmCargas, servicios};
+};
+
+class Proyecto : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::path(::testing::TempDir()) /
+          ("proyecto-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // A worked project: a non-default footing, three hypotheses and both bar lines.
+  void PreparaProyecto(CVentana& v) {
+    v.LetCampo("a", "2.4");
+    v.LetCampo("b", "2.2");
+    v.LetCampo("h", "0.7");
+    v.LetCampo("h_2", "0.3");
+    v.LetCampo("rec", "0.06");
+    v.LetCampo("redoInfe", "9 fi 12");
+    v.LetCampo("redoSupe", "5 fi 10");
+    CMatriz& m = v.logica.GetMatHipNMV();
+    m(1, 1) = -200.0f, m(1, 2) = -30.0f, m(1, 3) = 10.0f;
+    m(2, 1) = -123.4f, m(2, 2) = 45.6f;
+    m(3, 1) = -350.0f, m(3, 3) = -7.5f;
+    ASSERT_TRUE(v.logica.CicloCalculo(nullptr, false));
+  }
+
+  CRegistroMensajes reg;
+  fs::path dir;
+};
+
+TEST_F(Proyecto, SavedReportOpensIntoAFreshWindowAsTheSameCalculation) {
+  CVentana origen;
+  PreparaProyecto(origen);
+  const fs::path fichero = dir / "zapata.xml";
+  ASSERT_TRUE(CProyecto::Guarda(fichero.string(), origen.logica));
+  EXPECT_TRUE(reg.Mensajes().empty()) << reg.Textos().front();
+  const std::string guardado = LeeFichero(fichero);
+  EXPECT_EQ(guardado, origen.logica.GetInforme()) << "the project file is the report itself";
+  EXPECT_FALSE(fs::exists(dir / "zapata.xml.part"));
+
+  CVentana destino;
+  ASSERT_TRUE(CProyecto::Abre(fichero.string(), *destino.frm, destino.logica));
+  EXPECT_TRUE(reg.Mensajes().empty()) << reg.Textos().front();
+  for (const char* tag : CProyecto::kTags) {
+    SCOPED_TRACE(tag);
+    EXPECT_EQ(destino.Campo(tag), origen.Campo(tag));
+  }
+  for (int n = 1; n <= 3; ++n)
+    for (int k = 1; k <= 3; ++k)
+      EXPECT_EQ(destino.logica.GetMatHipNMV()(n, k), origen.logica.GetMatHipNMV()(n, k))
+          << "hipótesis " << n << ", componente " << k;
+  // The cycle ran: results, views and report are those of the saved calculation.
+  EXPECT_EQ(destino.logica.GetInforme(), guardado);
+  EXPECT_EQ(destino.Estado(), origen.Estado());
+}
+
+TEST_F(Proyecto, SavingRunsTheCycleOnWhatTheWindowShowsAndKeepsTheBarLines) {
+  CVentana v;
+  PreparaProyecto(v);
+  v.LetCampo("h", "0.8");  // typed after the last calculation
+  const fs::path fichero = dir / "p.xml";
+  ASSERT_TRUE(CProyecto::Guarda(fichero.string(), v.logica));
+  CProyecto leido;
+  ASSERT_TRUE(leido.Lee(fichero.string()));
+  EXPECT_EQ(leido.GetCampo("h"), "0.8");
+  EXPECT_EQ(leido.GetCampo("redoInfe"), "9 fi 12");
+  EXPECT_EQ(leido.GetCampo("redoSupe"), "5 fi 10");
+}
+
+TEST_F(Proyecto, SavingAFailedCalculationWritesNothing) {
+  CVentana v;
+  v.LetCampo("h", "0");
+  const fs::path fichero = dir / "malo.xml";
+  EXPECT_FALSE(CProyecto::Guarda(fichero.string(), v.logica));
+  EXPECT_FALSE(fs::exists(fichero));
+  ASSERT_FALSE(reg.Mensajes().empty());
+  EXPECT_EQ(reg.Mensajes().back(),
+            (CMensajeRegistrado{Icono::Error, "No se ha guardado el proyecto " + fichero.string() +
+                                                  ": los datos de la zapata tienen errores."}));
+}
+
+TEST_F(Proyecto, AWriteThatFailsKeepsTheOldFileAndSaysSo) {
+  CVentana v;
+  const fs::path viejo = dir / "viejo.xml";
+  EscribeFichero(viejo, "contenido anterior");
+  // The target is a directory: the rename over it fails after the text was written.
+  fs::create_directories(dir / "carpeta.xml" / "dentro");
+  const std::pair<fs::path, std::string> casos[] = {
+      {dir / "no-existe" / "p.xml", "directorio inexistente"},
+      {dir / "carpeta.xml", "el destino es un directorio"}};
+  for (const auto& [fichero, caso] : casos) {
+    SCOPED_TRACE(caso);
+    reg.Limpia();
+    EXPECT_FALSE(CProyecto::Guarda(fichero.string(), v.logica));
+    EXPECT_EQ(reg.Textos(), std::vector<std::string>{"No se puede escribir el fichero " + fichero.string()});
+    fs::path parte = fichero;
+    parte += ".part";
+    EXPECT_FALSE(fs::exists(parte));
+  }
+  EXPECT_EQ(LeeFichero(viejo), "contenido anterior");
+}
+
+TEST_F(Proyecto, DamagedOrForeignFilesChangeNothingAndSayWhy) {
+  CVentana origen;
+  PreparaProyecto(origen);
+  const fs::path bueno = dir / "bueno.xml";
+  ASSERT_TRUE(CProyecto::Guarda(bueno.string(), origen.logica));
+  const std::string informe = LeeFichero(bueno);
+
+  struct CCaso {
+    const char* nombre;
+    std::string contenido;
+    std::string mensaje;  // the whole message, or its beginning for the parser's
+    bool esDelParser;
+  };
+  const CCaso casos[] = {
+      {"truncado", informe.substr(0, informe.size() / 2), "Parser Error: ", true},
+      {"vacío", "", "Parser Error: ", true},
+      {"ajeno", "<?xml version=\"1.0\"?><html><body><p a=\"2\"/></body></html>",
+       ": faltan los datos Prob-Zapata, Prob-Zapata/Zapata.", false},
+      {"sin h ni MM_2",
+       Reemplaza(Reemplaza(informe, "MM_2= ", "XX_2= "), "h= \"0.7\"", "alto= \"0.7\""),
+       ": faltan los datos Prob-Zapata/MM_2, Prob-Zapata/Zapata/h.", false},
+      {"sin Zapata", Reemplaza(Reemplaza(informe, "<Zapata ", "<Zapata2 "), "</Zapata>", "</Zapata2>"),
+       ": faltan los datos Prob-Zapata/Zapata.", false},
+      {"carga fuera de rango", Reemplaza(informe, "P_3= \"35\"", "P_3= \"1e39\""),
+       ": valor fuera de rango en P_3.", false},
+      {"carga que desborda al pasar a kN", Reemplaza(informe, "V_1= \"1\"", "V_1= \"3e38\""),
+       ": valor fuera de rango en V_1.", false},
+  };
+  for (const CCaso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const fs::path fichero = dir / "danyado.xml";
+    EscribeFichero(fichero, caso.contenido);
+    CVentana v;
+    v.LetCampo("a", "3");  // typed, not yet calculated: must survive too
+    const std::vector<std::string> antes = v.Estado();
+    const std::string informeAntes = v.logica.GetInforme();
+    reg.Limpia();
+    EXPECT_FALSE(CProyecto::Abre(fichero.string(), *v.frm, v.logica));
+    ASSERT_EQ(reg.Mensajes().size(), 1u) << reg.Textos().back();
+    const CMensajeRegistrado& m = reg.Mensajes()[0];
+    if (caso.esDelParser) {
+      EXPECT_EQ(m.icono, Icono::Ninguno);
+      EXPECT_EQ(m.texto.rfind(caso.mensaje, 0), 0u) << m.texto;
+    } else {
+      EXPECT_EQ(m.icono, Icono::Error);
+      EXPECT_EQ(m.texto, "No se puede abrir el proyecto " + fichero.string() + caso.mensaje);
+    }
+    EXPECT_EQ(v.Estado(), antes);
+    EXPECT_EQ(v.logica.GetInforme(), informeAntes);
+  }
+}
+
+TEST_F(Proyecto, AMissingFileGivesTheParsersMessage) {
+  CVentana v;
+  const std::vector<std::string> antes = v.Estado();
+  EXPECT_FALSE(CProyecto::Abre((dir / "no-esta.xml").string(), *v.frm, v.logica));
+  ASSERT_EQ(reg.Mensajes().size(), 1u);
+  EXPECT_EQ(reg.Mensajes()[0].texto.rfind("Parser Error: ", 0), 0u);
+  EXPECT_EQ(v.Estado(), antes);
+}
+
+TEST_F(Proyecto, AHandWrittenDataFileNeedsNoResults) {
+  // Only the data objects; values keep their text and the bar lines stay empty.
+  const std::string datos =
+      "<Calculo-de-Zapata>\n"
+      "  <Prob-Zapata P_1=\"12.5\" P_2=\"0\" P_3=\"0\" MM_1=\"-2\" MM_2=\"0\" MM_3=\"0\""
+      " V_1=\"0.5\" V_2=\"0\" V_3=\"0\">\n"
+      "    <Zapata a=\"2.50\" b=\"2\" h=\"0.6\" a_1=\"0.4\" b_1=\"0.4\" h_4=\"0.8\""
+      " rec=\"0.05\" h_2=\"0.5\"/>\n"
+      "  </Prob-Zapata>\n"
+      "</Calculo-de-Zapata>\n";
+  CVentana v;
+  v.LetCampo("redoInfe", "4 fi 16");
+  CProyecto p;
+  ASSERT_TRUE(p.LeeDeTexto(datos, "datos.xml"));
+  EXPECT_TRUE(reg.Mensajes().empty()) << reg.Textos().front();
+  p.Aplica(*v.frm, v.logica.GetMatHipNMV());
+  EXPECT_EQ(v.Campo("a"), "2.50");
+  EXPECT_EQ(v.Campo("redoInfe"), "");
+  const CMatriz& m = v.logica.GetMatHipNMV();
+  EXPECT_FLOAT_EQ(m(1, 1), -125.0f);
+  EXPECT_FLOAT_EQ(m(1, 2), 20.0f);
+  EXPECT_FLOAT_EQ(m(1, 3), 5.0f);
+  EXPECT_EQ(m(2, 1), 0.0f);
+}
+
+TEST_F(Proyecto, MissingDataMessagesReachTheUserAgainAfterReading) {
+  // Reading collects the text sheet's "not found" messages only while it reads.
+  CProyecto p;
+  ASSERT_FALSE(p.LeeDeTexto("<r/>", "r.xml"));
+  reg.Limpia();
+  Mensaje(Icono::Error, "Error grave: no se ha encontrado el parámetro x");
+  EXPECT_EQ(reg.Textos(), std::vector<std::string>{"Error grave: no se ha encontrado el parámetro x"});
+}
+
+TEST(ProyectoExtension, AddsXmlUnlessPresent) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"zapata", "zapata.xml"},     {"zapata.xml", "zapata.xml"}, {"ZAPATA.XML", "ZAPATA.XML"},
+      {"zapata.xm", "zapata.xm.xml"}, {"dir.xml/p", "dir.xml/p.xml"}, {"", ".xml"}};
+  for (const auto& [entrada, salida] : casos) {
+    SCOPED_TRACE(entrada);
+    EXPECT_EQ(CProyecto::ConExtension(entrada), salida);
+  }
+}
+
+}  // namespace
+}  // namespace talvero
