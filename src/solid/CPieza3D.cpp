@@ -1,6 +1,8 @@
 // Prismatic piece: its sections, placement, volumes, faces, bar lines and drawing.
 #include "solid/CPieza3D.h"
 
+#include <cmath>
+
 #include "footing/Cmateria.h"
 #include "rebar/Carmasec.h"
 #include "rebar/Cdiametro.h"
@@ -9,6 +11,13 @@
 #include "solid/CPosi3D.h"
 
 namespace talvero {
+
+namespace {
+
+// The most bars the bar-layout chooser ever proposes for one line.
+constexpr std::int32_t kMaxRedondosLinea = 1000;
+
+}  // namespace
 
 CPieza3D::CPieza3D() : posi3D_(std::make_shared<CPosi3D>()) {}
 CPieza3D::~CPieza3D() = default;
@@ -183,6 +192,16 @@ bool CPieza3D::AnyadeLineaArma3D(const std::string&, const std::string& sLineaAr
       planoArma == 0 ? GetPuntoExtremo(0) + separPlano : GetPuntoExtremo(1) - separPlano;
   auto linea = std::make_unique<Carmasec>();
   linea->Ini(diametros_, posi3D_, -largoX_ / 2, largoX_ / 2);
+  // A text count that cannot be a row of this face (bars closer than a diameter, or more than any
+  // arrangement holds) is refused once instead of bar by bar.
+  if (indiDiam != 0 && numArma > kMaxRedondosLinea) {
+    Mensaje(Icono::Error, "Demasiados redondos en la linea de armado");
+    numArma = 0;
+  } else if (indiDiam != 0 && numArma > 1 &&
+             std::fabs(coorZfin - coorZini) / static_cast<float>(numArma - 1) < diametro) {
+    Mensaje(Icono::Error, "Se ha intentado meter un redondo que no cabe");
+    numArma = 0;
+  }
   linea->AnyadeLineaYcte(largoX_, indiDiam, numArma, coorZini, coorZfin, coorY, planoArma);
   if (!colArmasec_) colArmasec_.emplace();
   colArmasec_->emplace_back(clave, std::move(linea));

@@ -295,6 +295,38 @@ TEST_F(CPieza3DTest, LineaQueNoSeLeeNoPoneBarras) {
   EXPECT_EQ(base.GetLineaArma(0), "");
 }
 
+TEST_F(CPieza3DTest, LineaQueNoCabeSeRechazaEntera) {
+  struct Caso {
+    const char* texto;
+    const char* mensaje;
+    const char* escrita;
+  };
+  // 1.4 m across: 117 bars of 12 mm are 12.07 mm apart, 118 would be 11.97 mm apart.
+  const Caso casos[] = {
+      {"117 fi 12", nullptr, "117 fi 12"},
+      {"118 fi 12", "Se ha intentado meter un redondo que no cabe", ""},
+      {"100000000 fi 12", "Demasiados redondos en la linea de armado", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    CRegistroMensajes reg;
+    base.BorraArma();
+    base.AnyadeLineaArma3D("Base", c.texto, 0, 0, -0.7f, 0.7f, 0.05f);
+    EXPECT_EQ(reg.Textos(), c.mensaje ? Textos{c.mensaje} : Textos{});
+    EXPECT_EQ(base.GetLineaArma(0), c.escrita);
+  }
+  // On a base wide enough for them, more bars than any arrangement holds are refused as well.
+  CPieza3D ancha;
+  ASSERT_TRUE(ancha.IniRectang("Ancha", 1, 0, Material(0), 2, 0.5f, 100, CatalogoEuro()));
+  CRegistroMensajes reg;
+  ancha.AnyadeLineaArma3D("Ancha", "1001 fi 12", 0, 0, -49, 49, 0.05f);
+  EXPECT_EQ(reg.Textos(), (Textos{"Demasiados redondos en la linea de armado"}));
+  EXPECT_EQ(ancha.GetLineaArma(0), "");
+  ancha.BorraArma();
+  ancha.AnyadeLineaArma3D("Ancha", "1000 fi 12", 0, 0, -49, 49, 0.05f);
+  EXPECT_EQ(ancha.GetLineaArma(0), "1000 fi 12");
+}
+
 TEST_F(CPieza3DTest, BorraArmaQuitaTodasLasLineas) {
   EXPECT_EQ(base.GetLineaArma(0), "");
   base.BorraArma();
