@@ -82,8 +82,6 @@ void frmZapata::CreaMenus() {
   QAction* ver = new QAction(QStringLiteral("Ver informe"), this);
   submenus.at("mnuArchivo")->insertAction(menus_.at("mnuImprimir"), ver);
   menus_["mnuVerInforme"] = ver;
-  // The CAD command has no target in this program yet.
-  menus_.at("mnuAutoCad")->setEnabled(false);
 
   CLogicaZapata& l = *logica_;
   const std::pair<const char*, std::function<void()>> acciones[] = {
@@ -91,6 +89,7 @@ void frmZapata::CreaMenus() {
       {"mnuHormigon", [&l] { l.Hormigon(); }},   {"mnuDiametros", [&l] { l.Diametros(); }},
       {"mnuPuntuales", [&l] { l.Puntuales(); }}, {"mnuEnlace", [&l] { l.Enlace(); }},
       {"mnuVerInforme", [this] { VerInforme(); }},
+      {"mnuAutoCad", [this, &l] { l.AutoCad(visor_); }},
   };
   for (const auto& [nombre, accion] : acciones)
     connect(menus_.at(nombre), &QAction::triggered, this, accion);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/IServiciosZapata.h"
+#include "ui/qt/CConectorVisor.h"
 #include "ui/qt/CFormularioQt.h"
 #include "ui/qt/frmCargas.h"
 
@@ -47,6 +48,8 @@ class frmZapata : public QMainWindow, public IServiciosZapata {
 
   // The report, read-only, in a monospace font.
   void VerInforme();
+  // The CAD session of the "AutoCad" entry: the program's own 3D viewer.
+  CConectorVisor& ConectorCad() { return visor_; }
 
  private:
   void CreaMenus();
@@ -56,6 +59,7 @@ class frmZapata : public QMainWindow, public IServiciosZapata {
   frmCargas cargas_;
   std::unique_ptr<CLogicaZapata> logica_;
   std::map<std::string, QAction*> menus_;
+  CConectorVisor visor_{this};
 };
 
 }  // namespace talvero

@@ -140,7 +140,7 @@ TEST_F(Ventana, AspectoYMenusDelDiseno) {
     bool visible, habilitado;
   };
   const Estado estados[] = {{"mnuAbreExcel", false, false}, {"mnuGuardarExcel", false, false},
-                            {"mnuImprimir", true, true},    {"mnuAutoCad", true, false},
+                            {"mnuImprimir", true, true},    {"mnuAutoCad", true, true},
                             {"mnuSalir", true, true},       {"mnuDatos", false, false},
                             {"mnuMateriales", true, false}, {"mnuDiametros", true, false},
                             {"mnuPuntuales", true, true},   {"mnuEnlace", true, true},
