@@ -1,4 +1,5 @@
-// The desktop program: the main window; `--captura FICHERO.png` renders it after the start cycle.
+// The desktop program: the main window; `--captura FICHERO.png` renders it after the start cycle,
+// `--captura-3d FICHERO.png` the 3D viewer with the footing sent to it.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QImage>
@@ -34,19 +35,31 @@ int main(int argc, char** argv) {
                                    QStringLiteral("Guarda la ventana principal en FICHERO.png y termina."),
                                    QStringLiteral("FICHERO.png"));
   opciones.addOption(captura);
+  const QCommandLineOption capturaCad(
+      QStringLiteral("captura-3d"),
+      QStringLiteral("Envía la zapata al visor 3D (\"AutoCad\"), guarda el visor en FICHERO.png y termina."),
+      QStringLiteral("FICHERO.png"));
+  opciones.addOption(capturaCad);
   opciones.process(aplicacion);
 
   CReceptorConsola consola;
   talvero::CReceptorCajas cajas;
-  const bool capturando = opciones.isSet(captura);
+  const bool capturando = opciones.isSet(captura) || opciones.isSet(capturaCad);
   talvero::InstalaReceptor(capturando ? static_cast<talvero::IReceptorMensajes*>(&consola)
                                       : &cajas);
 
   talvero::frmZapata ventana;
   ventana.show();
   if (capturando) {
-    const QString fichero = opciones.value(captura);
-    if (!ventana.grab().save(fichero, "PNG")) {
+    QWidget* origen = &ventana;
+    QString fichero = opciones.value(captura);
+    if (opciones.isSet(capturaCad)) {
+      ventana.Menu("mnuAutoCad").trigger();
+      if (ventana.ConectorCad().Visor() == nullptr) return 1;
+      origen = ventana.ConectorCad().Visor();
+      fichero = opciones.value(capturaCad);
+    }
+    if (!origen->grab().save(fichero, "PNG")) {
       std::fprintf(stderr, "error: no se puede escribir %s\n", qPrintable(fichero));
       return 1;
     }

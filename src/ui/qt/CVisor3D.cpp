@@ -50,13 +50,14 @@ QColor CVistaModelo::ColorCad(int numero) {
 }
 
 PuntoCad CVistaModelo::Gira(const PuntoCad& p) const {
-  // CAD Z is up on screen; turn about Z by the azimuth, then tilt by the elevation.
+  // The model reaches CAD with its vertical on CAD Y: keep Y up on screen, turn about it by the
+  // azimuth, then tilt towards the viewer by the elevation.
   const double x = p[0] - centro_[0], y = p[1] - centro_[1], z = p[2] - centro_[2];
   const double ca = std::cos(azimut_), sa = std::sin(azimut_);
   const double ce = std::cos(elevacion_), se = std::sin(elevacion_);
-  const double xr = x * ca - y * sa;
-  const double yr = x * sa + y * ca;
-  return {xr, z * ce - yr * se, z * se + yr * ce};
+  const double xr = x * ca + z * sa;
+  const double zr = -x * sa + z * ca;
+  return {xr, y * ce + zr * se, zr * ce - y * se};
 }
 
 QPointF CVistaModelo::Proyecta(const PuntoCad& p) const {
