@@ -1,5 +1,6 @@
 // The desktop program: the main window; `--captura FICHERO.png` renders it after the start cycle,
-// `--captura-3d FICHERO.png` the 3D viewer with the footing sent to it.
+// `--captura-3d FICHERO.png` the 3D viewer with the footing sent to it; the hidden developer option
+// `--gestcargas` opens the load-case manager's window alone.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QImage>
@@ -7,8 +8,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "loads/CGestCargas.h"
+#include "sheets/CHojaText.h"
 #include "sheets/Mensajes.h"
 #include "ui/qt/CReceptorCajas.h"
+#include "ui/qt/CfrmGestCargas.h"
 #include "ui/qt/frmZapata.h"
 
 namespace {
@@ -40,6 +44,10 @@ int main(int argc, char** argv) {
       QStringLiteral("Envía la zapata al visor 3D (\"AutoCad\"), guarda el visor en FICHERO.png y termina."),
       QStringLiteral("FICHERO.png"));
   opciones.addOption(capturaCad);
+  QCommandLineOption gestCargas(QStringLiteral("gestcargas"),
+                                QStringLiteral("Abre la ventana de acciones sobre cimentación."));
+  gestCargas.setFlags(QCommandLineOption::HiddenFromHelp);
+  opciones.addOption(gestCargas);
   opciones.process(aplicacion);
 
   CReceptorConsola consola;
@@ -47,6 +55,20 @@ int main(int argc, char** argv) {
   const bool capturando = opciones.isSet(captura) || opciones.isSet(capturaCad);
   talvero::InstalaReceptor(capturando ? static_cast<talvero::IReceptorMensajes*>(&consola)
                                       : &cajas);
+
+  if (opciones.isSet(gestCargas)) {
+    // No window of the program opens it: the default manager, its data and results on output.
+    talvero::CGestCargas gestor;
+    gestor.IniPorDefecto();
+    talvero::CfrmGestCargas dialogo;
+    if (!dialogo.Ini(gestor)) return 0;
+    talvero::CHojaText informe;
+    informe.IniEscritura("");
+    gestor.OutDatHoja(informe);
+    gestor.OutResHoja(informe);
+    std::fputs(informe.GetTexto(true).c_str(), stdout);
+    return 0;
+  }
 
   talvero::frmZapata ventana;
   ventana.show();
