@@ -1,0 +1,130 @@
+#include "ui/qt/CAvisosDiseno.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <cmath>
+#include <memory>
+
+#include "footing/CProbZap.h"
+#include "footing/CZapata.h"
+#include "footing/Cmateria.h"
+#include "loads/CElem2D.h"
+#include "sheets/Numeros.h"
+#include "sheets/Verifica.h"
+#include "ui/CLogicaZapata.h"
+#include "ui/qt/frmZapata.h"
+
+namespace talvero {
+
+namespace {
+
+const QColor kRojo(255, 128, 128);
+
+QString Dos(float valor) { return QString::fromStdString(FormatoDosDecimales(valor)); }
+
+}  // namespace
+
+float CAvisosDiseno::TensionAdmisible() {
+  Cmateria tierra;
+  tierra.IniSegunTipo(Cmateria::kTierra);
+  return tierra.GetPropMateria(4);
+}
+
+CAvisosDiseno::CAvisosDiseno(frmZapata& ventana) : QObject(&ventana), ventana_(ventana) {
+  CFormularioQt& frm = ventana.Formulario();
+  for (int pos = 0; pos < frm.NumControles(); ++pos) {
+    const QString tag = QString::fromStdString(frm.GetTag(pos));
+    for (int n = 1; n <= 3; ++n) {
+      const QString sn = QString::number(n);
+      if (tag == "s_1" + sn + "t" || tag == "s_2" + sn + "t" || tag == "cVuelco" + sn) {
+        QWidget& w = frm.Widget(pos);
+        campos_.push_back({tag, &w, w.palette(), w.toolTip(), QString()});
+      }
+    }
+  }
+  VERIFICA(campos_.size() == 9, "faltan campos de resultados en la ventana principal");
+
+  // Beside the frame's caption, where the footing's own inputs are.
+  auto& marco = frm.Control<QGroupBox>("Frame2");
+  noRigida_ = new QLabel(QStringLiteral("no rígida"), &marco);
+  QFont letra = noRigida_->font();
+  letra.setBold(true);
+  noRigida_->setFont(letra);
+  QPalette paleta = noRigida_->palette();
+  paleta.setColor(QPalette::WindowText, Qt::red);
+  noRigida_->setPalette(paleta);
+  noRigida_->adjustSize();
+  noRigida_->move(marco.width() - noRigida_->width() - 6, 0);
+  noRigida_->hide();
+
+  // Queued: the form sheet writes the result fields (and their tool tips) after the report.
+  connect(&frm.Control<QPlainTextEdit>("Text1", 6), &QPlainTextEdit::textChanged, this,
+          &CAvisosDiseno::Actualiza, Qt::QueuedConnection);
+  Actualiza();
+}
+
+CAvisosDiseno::CCampo& CAvisosDiseno::Campo(const QString& tag) {
+  for (CCampo& c : campos_)
+    if (c.tag == tag) return c;
+  NO_SOPORTADO("CAvisosDiseno::Campo de un campo sin aviso");
+}
+
+bool CAvisosDiseno::GetMarcado(const QString& tag) const {
+  for (const CCampo& c : campos_)
+    if (c.tag == tag) return c.widget->palette().color(QPalette::Base) == kRojo;
+  NO_SOPORTADO("CAvisosDiseno::GetMarcado de un campo sin aviso");
+}
+
+void CAvisosDiseno::Marca(CCampo& campo, const QString& porque) {
+  // A tool tip that is not our warning was put there by the window's sheet: it is the field's own.
+  if (campo.widget->toolTip() != campo.aviso || campo.aviso.isEmpty())
+    campo.toolTip = campo.widget->toolTip();
+  campo.aviso = porque;
+  if (porque.isEmpty()) {
+    campo.widget->setPalette(campo.paleta);
+    campo.widget->setToolTip(campo.toolTip);
+    return;
+  }
+  QPalette paleta = campo.paleta;
+  paleta.setColor(QPalette::Base, kRojo);
+  campo.widget->setPalette(paleta);
+  campo.widget->setToolTip(porque);
+}
+
+void CAvisosDiseno::Actualiza() {
+  const CProbZap& prob = ventana_.Logica().GetProbZap();
+  if (!prob.GetHayZapata()) return;
+  const float admisible = TensionAdmisible();
+  const std::unique_ptr<CElem2D> elem = prob.CreaElemTerreno();
+  for (int n = 1; n <= 3; ++n) {
+    const QString sn = QString::number(n);
+    const std::string ref = CProbZap::GetRefHipo(n, 1);  // unfactored, as the fields show
+    float s1 = 0, x1 = 0, s2 = 0, x2 = 0;
+    const bool equilibrio = elem->GetTensiones1DX(ref, s1, x1, s2, x2, false);
+    const float tensiones[2] = {s1, s2};
+    for (int lado = 0; lado < 2; ++lado) {
+      const float s = tensiones[lado];
+      Marca(Campo("s_" + QString::number(lado + 1) + sn + "t"),
+            equilibrio && s > admisible
+                ? "Tensión de " + Dos(s) + " kN/m2 mayor que la admisible del terreno (" +
+                      QString::fromStdString(TextoGeneral(admisible)) + " kN/m2)"
+                : QString());
+    }
+    // 0 means no moment: nothing can overturn; the sign only follows the moment's.
+    const float vuelco = std::fabs(prob.GetVuelco(*elem, ref));
+    Marca(Campo("cVuelco" + sn),
+          vuelco != 0.0f && vuelco < kVuelcoMinimo
+              ? "Coeficiente de seguridad al vuelco " + Dos(vuelco) + " menor que " +
+                    QString::fromStdString(TextoGeneral(kVuelcoMinimo))
+              : QString());
+  }
+  const CZapata& zapata = *prob.GetZapata();
+  noRigida_->setVisible(!zapata.GetEsRigida());
+  noRigida_->setToolTip(QStringLiteral("El vuelo (x: %1 m, z: %2 m) supera 2 h = %3 m: la zapata "
+                                       "no es rígida.")
+                            .arg(Dos(zapata.GetVueloX()), Dos(zapata.GetVueloZ()),
+                                 Dos(2 * zapata.GetCantoY())));
+}
+
+}  // namespace talvero

@@ -1,0 +1,52 @@
+// Design warnings on the main window: pressures above the soil's allowable, low overturning safety,
+// a footing that is not rigid. The report is not touched.
+#pragma once
+
+#include <QObject>
+#include <QPalette>
+#include <QString>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace talvero {
+
+class frmZapata;
+
+// Updated once control returns to the event loop after every calculation that set up a footing
+// (the report field changes then); after a failed one the fields keep their results and marks.
+class CAvisosDiseno : public QObject {
+  Q_OBJECT
+
+ public:
+  // Overturning coefficients below this one are marked.
+  static constexpr float kVuelcoMinimo = 1.5f;
+
+  explicit CAvisosDiseno(frmZapata& ventana);
+
+  // From the last calculation; nothing changes when it has no footing.
+  void Actualiza();
+  // The soil's allowable pressure (kN/m2), as the footing problem's soil has it.
+  static float TensionAdmisible();
+  // Whether the field with this tag is marked now.
+  bool GetMarcado(const QString& tag) const;
+  QLabel& MarcaNoRigida() const { return *noRigida_; }
+
+ private:
+  struct CCampo {
+    QString tag;
+    QWidget* widget;
+    QPalette paleta;  // as designed, to restore
+    QString toolTip;  // the field's own
+    QString aviso;    // the warning shown now, if any
+  };
+  CCampo& Campo(const QString& tag);
+  void Marca(CCampo& campo, const QString& porque);
+
+  frmZapata& ventana_;
+  std::vector<CCampo> campos_;
+  QLabel* noRigida_;
+};
+
+}  // namespace talvero
