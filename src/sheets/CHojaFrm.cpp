@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 
 #include "sheets/IFormulario.h"
 #include "sheets/Mensajes.h"
@@ -80,21 +81,22 @@ IFormulario& CHojaFrm::Formulario() const {
 }
 
 bool CHojaFrm::CompruebaTags() const {
+  // One pass with a hash of folded tags: the check runs on every sheet a cycle creates.
   const IFormulario& frm = Formulario();
   const int n = frm.NumControles();
-  for (int i = 0; i < n; ++i) {
-    const std::string tag = frm.GetTag(i);
+  std::unordered_map<std::string, int> primero;  // folded tag -> first control bearing it
+  primero.reserve(static_cast<std::size_t>(n));
+  int culpable = -1;  // first control of the earliest tag repeated outside a control array
+  for (int j = 0; j < n; ++j) {
+    const std::string tag = frm.GetTag(j);
     if (tag.empty()) continue;
-    int coincidencias = 0;
-    for (int j = 0; j < n; ++j) {
-      if (!IgualesSinCaso(frm.GetTag(j), tag)) continue;
-      if (++coincidencias > 1 && !frm.GetIndice(j).has_value()) {
-        Mensaje(Icono::Error, "Formulario no válido, hay 2 tags iguales (" + tag + ")");
-        return false;
-      }
-    }
+    const auto [it, nuevo] = primero.try_emplace(Minusculas(tag), j);
+    if (!nuevo && !frm.GetIndice(j).has_value() && (culpable < 0 || it->second < culpable))
+      culpable = it->second;
   }
-  return true;
+  if (culpable < 0) return true;
+  Mensaje(Icono::Error, "Formulario no válido, hay 2 tags iguales (" + frm.GetTag(culpable) + ")");
+  return false;
 }
 
 std::string CHojaFrm::Cualifica(const std::string& nombreVar) const {

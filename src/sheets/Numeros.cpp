@@ -3,7 +3,7 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <limits>
 
@@ -32,10 +32,17 @@ std::string LimpiaGeneral(std::string s) {
   return s;
 }
 
-std::string Imprime(const char* formato, double valor) {
+// Shortest %g-style text with `digitos` significant digits (to_chars: no locale, no printf cost).
+std::string General(double valor, int digitos) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, formato, valor);
-  return buf;
+  const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, digitos);
+  return std::string(buf, r.ptr);
+}
+
+std::string Fijo2(double valor) {
+  char buf[512];
+  const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::fixed, 2);
+  return std::string(buf, r.ptr);
 }
 
 }  // namespace
@@ -78,17 +85,18 @@ std::optional<float> LeeNumeroSingle(std::string_view texto) {
 std::string TextoGeneral(float valor) {
   if (std::isnan(valor)) return "NaN";
   if (std::isinf(valor)) return valor > 0 ? "Inf" : "-Inf";
-  return LimpiaGeneral(Imprime("%.7G", static_cast<double>(valor)));
+  return LimpiaGeneral(General(static_cast<double>(valor), 7));
 }
 
 std::string TextoGeneral(double valor) {
   if (std::isnan(valor)) return "NaN";
   if (std::isinf(valor)) return valor > 0 ? "Inf" : "-Inf";
-  return LimpiaGeneral(Imprime("%.15G", valor));
+  return LimpiaGeneral(General(valor, 15));
 }
 
 std::string FormatoDosDecimales(double valor) {
-  std::string s = Imprime("%.2f", valor);
+  if (!std::isfinite(valor)) return TextoGeneral(valor);
+  std::string s = Fijo2(valor);
   if (s == "-0.00") s = "0.00";
   if (s.rfind("0.", 0) == 0) s.erase(0, 1);
   else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
