@@ -33,7 +33,10 @@ CFormMemoria::CControlVivo& CFormMemoria::Control(int pos) {
 
 std::string CFormMemoria::GetNombreControl(int pos) const { return Control(pos).def.nombre; }
 std::string CFormMemoria::GetTag(int pos) const { return Control(pos).def.tag; }
-void CFormMemoria::LetTag(int pos, const std::string& tag) { Control(pos).def.tag = tag; }
+void CFormMemoria::LetTag(int pos, const std::string& tag) {
+  Control(pos).def.tag = tag;
+  CambianTags();
+}
 std::optional<int> CFormMemoria::GetIndice(int pos) const { return Control(pos).def.indice; }
 bool CFormMemoria::GetHabilitado(int pos) const { return Control(pos).def.habilitado; }
 void CFormMemoria::LetHabilitado(int pos, bool habilitado) {
@@ -75,6 +78,7 @@ void CFormMemoria::Descarga() {
   ++vecesDescargado_;
   visible_ = false;
   Carga();
+  CambianTags();
 }
 
 const CDefControl& CFormMemoria::GetControl(int pos) const { return Control(pos).def; }

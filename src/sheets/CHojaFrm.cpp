@@ -62,6 +62,7 @@ CHojaFrm::~CHojaFrm() {
 bool CHojaFrm::Ini(IFormulario& formActi, bool UnloadAlSalir, const std::string& preTag,
                    const std::optional<std::string>& subRefObjeto) {
   formulario_ = &formActi;
+  versionIndice_.reset();
   unloadAlSalir_ = UnloadAlSalir;
   const bool valido = CompruebaTags();
   if (!preTag.empty()) {
@@ -103,11 +104,26 @@ std::string CHojaFrm::Cualifica(const std::string& nombreVar) const {
   return usaNombre_ ? nombreObj_ + "." + nombreVar : nombreVar;
 }
 
-std::optional<int> CHojaFrm::BuscaControl(const std::string& nombre) const {
+const CHojaFrm::CPosiciones* CHojaFrm::Busca(const std::string& nombre) const {
   const IFormulario& frm = Formulario();
-  for (int i = frm.NumControles() - 1; i >= 0; --i)
-    if (IgualesSinCaso(frm.GetTag(i), nombre)) return i;
-  return std::nullopt;
+  if (versionIndice_ != frm.GetVersionTags()) {
+    indice_.clear();
+    for (int i = 0; i < frm.NumControles(); ++i) {
+      const std::string tag = frm.GetTag(i);
+      if (tag.empty()) continue;
+      auto [it, nuevo] = indice_.try_emplace(Minusculas(tag), CPosiciones{i, i});
+      if (!nuevo) it->second.ultimo = i;
+    }
+    versionIndice_ = frm.GetVersionTags();
+  }
+  const auto it = indice_.find(Minusculas(nombre));
+  return it == indice_.end() ? nullptr : &it->second;
+}
+
+std::optional<int> CHojaFrm::BuscaControl(const std::string& nombre) const {
+  const CPosiciones* p = Busca(nombre);
+  if (p == nullptr) return std::nullopt;
+  return p->ultimo;
 }
 
 void CHojaFrm::SetObjetoIni(const std::string& nombreObj, bool esResultado,
@@ -119,8 +135,8 @@ void CHojaFrm::SetObjetoIni(const std::string& nombreObj, bool esResultado,
 CValor CHojaFrm::GetVariableDeHoja(const std::string& nombreVar, bool alertaSiVacio) {
   const IFormulario& frm = Formulario();
   const std::string nombre = Cualifica(nombreVar);
-  for (int i = 0; i < frm.NumControles(); ++i) {
-    if (!IgualesSinCaso(frm.GetTag(i), nombre)) continue;
+  if (const CPosiciones* p = Busca(nombre)) {
+    const int i = p->primero;
     if (!frm.GetHabilitado(i))
       Mensaje(Icono::Error, "Error grave: se toma un valor de un control desactivado." + nombre);
     std::string valor = frm.GetValor(i);
@@ -174,6 +190,7 @@ bool CHojaFrm::SeleccionaHoja(const std::string& nombre, IFormulario* frm) {
   bool valido = false;
   if (frm != nullptr && IgualesSinCaso(frm->GetNombre(), "frm" + nombre)) {
     formulario_ = frm;
+    versionIndice_.reset();
     valido = CompruebaTags();
   }
   if (!valido) Mensaje(Icono::Error, "Error grave: hoja no valida :frm" + nombre);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "sheets/IHojaDat.h"
@@ -74,9 +75,18 @@ class CHojaFrm : public IHojaDat {
   std::string Cualifica(const std::string& nombreVar) const;
   IFormulario& Formulario() const;
   bool CompruebaTags() const;
+  // First and last control bearing a tag (without regard to case), from an index that is rebuilt
+  // whenever the window's tags change.
+  struct CPosiciones {
+    int primero;
+    int ultimo;
+  };
+  const CPosiciones* Busca(const std::string& nombre) const;
   std::optional<int> BuscaControl(const std::string& nombre) const;  // last match, for writes
 
   IFormulario* formulario_ = nullptr;
+  mutable std::unordered_map<std::string, CPosiciones> indice_;
+  mutable std::optional<std::uint64_t> versionIndice_;
   std::string formatoVariable_;
   std::string nombreObj_;
   bool usaNombre_ = false;

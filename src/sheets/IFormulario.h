@@ -1,6 +1,7 @@
 // The abstract window a form sheet works over: named controls in a fixed order, found by tag.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,16 @@ class IFormulario {
   virtual void Oculta() = 0;
   // Closes the window; its controls go back to their design state.
   virtual void Descarga() = 0;
+
+  // Grows whenever any control's tag may have changed, so that sheets can keep a tag index.
+  std::uint64_t GetVersionTags() const { return versionTags_; }
+
+ protected:
+  // Implementations call it from LetTag and wherever they restore the design's tags.
+  void CambianTags() { ++versionTags_; }
+
+ private:
+  std::uint64_t versionTags_ = 0;
 };
 
 // Position of the control named `nombre` (exact) with control-array index `indice`, or none.

@@ -232,6 +232,7 @@ std::string CFormularioQt::GetTag(int pos) const {
 
 void CFormularioQt::LetTag(int pos, const std::string& tag) {
   Widget(pos).setProperty("tag", QString::fromStdString(tag));
+  CambianTags();
 }
 
 std::optional<int> CFormularioQt::GetIndice(int pos) const {
@@ -304,6 +305,7 @@ void CFormularioQt::Oculta() { ventana_.hide(); }
 void CFormularioQt::Descarga() {
   ventana_.hide();
   AplicaDiseno();
+  CambianTags();
 }
 
 }  // namespace talvero
