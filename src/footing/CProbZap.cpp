@@ -2,7 +2,6 @@
 #include "footing/CProbZap.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "drawing/CCuadro3D.h"
 #include "drawing/ICuadro.h"
@@ -151,9 +150,12 @@ bool CProbZap::GetDatosZapata(std::shared_ptr<const Cdiametro>& diametros, float
 std::string CProbZap::GetRefHipo(std::int32_t numHipo, std::int32_t tipoCarga) {
   static constexpr const char* kPrefijos[] = {"PP", "PPySC", "CoefPPySC"};
   VERIFICA(tipoCarga >= 0 && tipoCarga <= 2, "modo de carga no válido");
-  char numero[16];
-  std::snprintf(numero, sizeof numero, "%02d", static_cast<int>(numHipo));
-  return std::string(kPrefijos[tipoCarga]) + numero;
+  VERIFICA(numHipo >= 0 && numHipo <= 99, "número de hipótesis no válido");
+  // Built by hand: this runs for every load case of every result written.
+  std::string ref(kPrefijos[tipoCarga]);
+  ref.push_back(static_cast<char>('0' + numHipo / 10));
+  ref.push_back(static_cast<char>('0' + numHipo % 10));
+  return ref;
 }
 
 std::unique_ptr<CElem2D> CProbZap::CreaElemTerreno() const {

@@ -32,6 +32,7 @@ unsigned char Pliega(unsigned char c, unsigned char previo) {
 bool IgualesSinCaso(std::string_view a, std::string_view b) {
   // Called for every control of a window on every lookup: no allocation.
   if (a.size() != b.size()) return false;
+  if (a == b) return true;
   unsigned char pa = 0, pb = 0;
   for (std::size_t i = 0; i < a.size(); ++i) {
     const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
