@@ -19,7 +19,7 @@ QColor ColorPaleta(std::int16_t color) {
   return QColor(kPaleta[static_cast<std::size_t>(color)]);
 }
 
-CCajaImagen& CCuadroDibujo::Picture() const {
+CLienzo& CCuadroDibujo::Picture() const {
   VERIFICA(picture_ != nullptr, "dibujo sin imagen asignada");
   return *picture_;
 }
@@ -31,7 +31,7 @@ CCajaImagen& CCuadroDibujo::ComoCaja(IDibujo& dibujo) {
 }
 
 bool CCuadroDibujo::Encuadra(float xmax, float xmin, float ymax, float ymin) {
-  CCajaImagen& pic = Picture();
+  CLienzo& pic = Picture();
   const float f = escala_;
   const float W = pic.AnchoExterior();
   const float H = pic.AltoExterior();
@@ -78,7 +78,7 @@ void CCuadroDibujo::MaxMinMargenNoPic(const CMatriz& pto2d, std::int16_t NP) {
 
 bool CCuadroDibujo::bolita(float xcor, float ycor, float radio, std::optional<float> z,
                            std::optional<std::int16_t> color) {
-  CCajaImagen& pic = Picture();
+  CLienzo& pic = Picture();
   if (color) PoneQBColor(*color);
   const float y = z.value_or(ycor);
   pic.Circulo(xcor, y, radio, false);
@@ -89,7 +89,7 @@ bool CCuadroDibujo::bolita(float xcor, float ycor, float radio, std::optional<fl
 
 void CCuadroDibujo::PoneText(float xcor, float ycor, float, const std::string& saux, float, bool,
                              bool) {
-  CCajaImagen& pic = Picture();
+  CLienzo& pic = Picture();
   pic.MuevePluma(xcor, ycor);
   pic.Texto(QString::fromStdString(saux));
 }
@@ -97,7 +97,7 @@ void CCuadroDibujo::PoneText(float xcor, float ycor, float, const std::string& s
 void CCuadroDibujo::PoneQBColor(std::int16_t color) { Picture().PonColorPluma(ColorPaleta(color)); }
 
 void CCuadroDibujo::Segmentos(const CMatriz& Pto2d1, const CMatriz& Pto2d2) {
-  CCajaImagen& pic = Picture();
+  CLienzo& pic = Picture();
   for (int i = 1; i <= Pto2d1.Fin1(); ++i) {
     pic.MuevePluma(Pto2d1(i, 2), Pto2d1(i, 1));
     pic.LineaA(Pto2d2(i, 2), Pto2d2(i, 1));
@@ -118,7 +118,7 @@ void CCuadroDibujo::DibuUnePtos3D(const CMatriz& Pnt2d1, const CMatriz& Pnt2d2, 
 bool CCuadroDibujo::DibuGener(std::int32_t NP, const CMatriz& pto2d, IDibujo* DIBUJO,
                               std::optional<bool>) {
   if (DIBUJO != nullptr) picture_ = &ComoCaja(*DIBUJO);
-  CCajaImagen& pic = Picture();
+  CLienzo& pic = Picture();
   if (NP < 1) return false;
   pic.MuevePluma(pto2d(1, 2), pto2d(1, 1));
   for (int i = 2; i <= NP; ++i) pic.LineaA(pto2d(i, 2), pto2d(i, 1));

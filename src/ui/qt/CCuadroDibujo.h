@@ -8,15 +8,17 @@
 namespace talvero {
 
 class CCajaImagen;
+class CLienzo;
 
 // The 16-colour palette of the colour indices (0 black, 4 red, ... 15 white).
 QColor ColorPaleta(std::int16_t color);
 
-// Draws on the picture it is bound to; the picture keeps the scale, pen and drawing.
+// Draws on the picture it is bound to (a picture box or a painter's area, such as a PDF page);
+// the picture keeps the scale and pen.
 class CCuadroDibujo : public ICuadro {
  public:
   // Makes `pintur` the current picture; nothing is cleared and its scale is kept.
-  void IniciaAPelo(CCajaImagen& pintur) { picture_ = &pintur; }
+  void IniciaAPelo(CLienzo& pintur) { picture_ = &pintur; }
 
   bool bolita(float xcor, float ycor, float radio, std::optional<float> z = std::nullopt,
               std::optional<std::int16_t> color = std::nullopt) override;
@@ -48,13 +50,13 @@ class CCuadroDibujo : public ICuadro {
   void MaxMinMargenNoPic(const CMatriz& pto2d, std::int16_t NP) override;
 
  private:
-  CCajaImagen& Picture() const;
+  CLienzo& Picture() const;
   static CCajaImagen& ComoCaja(IDibujo& dibujo);
   // Sets the window on the current picture and clears it; false when the scale cannot be set.
   bool Encuadra(float xmax, float xmin, float ymax, float ymin);
   void Segmentos(const CMatriz& Pto2d1, const CMatriz& Pto2d2);
 
-  CCajaImagen* picture_ = nullptr;
+  CLienzo* picture_ = nullptr;
   float escala_ = 1.0f;
   bool iniciado_ = false;
 };

@@ -1,0 +1,33 @@
+#include "ui/qt/CLienzoPintor.h"
+
+namespace talvero {
+
+namespace {
+constexpr qreal kTwipsPorPunto = 15.0;
+}
+
+CLienzoPintor::CLienzoPintor(QPainter& pintor, const QRectF& zona, qreal puntosPorUnidad,
+                             qreal grosor)
+    : pintor_(pintor), zona_(zona), puntosPorUnidad_(puntosPorUnidad), grosor_(grosor) {
+  AjustaEscalaTwips(zona_.size() / puntosPorUnidad_);
+}
+
+float CLienzoPintor::AnchoExterior() const {
+  return static_cast<float>(zona_.width() / puntosPorUnidad_ * kTwipsPorPunto);
+}
+
+float CLienzoPintor::AltoExterior() const {
+  return static_cast<float>(zona_.height() / puntosPorUnidad_ * kTwipsPorPunto);
+}
+
+void CLienzoPintor::Pinta(const std::function<void(QPainter&)>& pinta) {
+  pintor_.save();
+  pintor_.translate(zona_.topLeft());
+  pintor_.setClipRect(QRectF(QPointF(0, 0), zona_.size()));
+  pinta(pintor_);
+  pintor_.restore();
+}
+
+void CLienzoPintor::Rellena() { pintor_.fillRect(zona_, Qt::white); }
+
+}  // namespace talvero
