@@ -14,8 +14,10 @@
 #include "ui/CLogicaZapata.h"
 #include "ui/TablasVentanas.h"
 #include "ui/qt/Ajustes.h"
+#include "ui/qt/CAvisosDiseno.h"
 #include "ui/qt/CCajaImagen.h"
 #include "ui/qt/CCuadroDibujo.h"
+#include "ui/qt/CMenuProyecto.h"
 #include "ui/qt/Impresion.h"
 #include "ui/qt/frmDiam.h"
 #include "ui/qt/frmRecuerda.h"
@@ -50,6 +52,8 @@ frmZapata::frmZapata(QWidget* padre)
   };
   ColocaEnPosicionPrincipal(*this);
   logica_->Inicia();
+  proyecto_ = new CMenuProyecto(*this);
+  avisos_ = new CAvisosDiseno(*this);
 }
 
 frmZapata::~frmZapata() = default;

@@ -16,7 +16,9 @@ class QAction;
 
 namespace talvero {
 
+class CAvisosDiseno;
 class CLogicaZapata;
+class CMenuProyecto;
 
 // Owns the window logic and the loads dialog; provides the logic with pictures and dialogs.
 class frmZapata : public QMainWindow, public IServiciosZapata {
@@ -50,6 +52,9 @@ class frmZapata : public QMainWindow, public IServiciosZapata {
   void VerInforme();
   // The CAD session of the "AutoCad" entry: the program's own 3D viewer.
   CConectorVisor& ConectorCad() { return visor_; }
+  // Project files, PDF export and the design warnings (children of the window).
+  CMenuProyecto& Proyecto() { return *proyecto_; }
+  CAvisosDiseno& Avisos() { return *avisos_; }
 
  private:
   void CreaMenus();
@@ -60,6 +65,8 @@ class frmZapata : public QMainWindow, public IServiciosZapata {
   std::unique_ptr<CLogicaZapata> logica_;
   std::map<std::string, QAction*> menus_;
   CConectorVisor visor_{this};
+  CMenuProyecto* proyecto_ = nullptr;
+  CAvisosDiseno* avisos_ = nullptr;
 };
 
 }  // namespace talvero

@@ -21,7 +21,7 @@ namespace {
 struct Avisos : ::testing::Test {
   CRegistroMensajes reg;
   frmZapata ventana;
-  CAvisosDiseno avisos{ventana};
+  CAvisosDiseno& avisos = ventana.Avisos();
 
   QLineEdit& Caja(const std::string& tag) {
     CFormularioQt& frm = ventana.Formulario();

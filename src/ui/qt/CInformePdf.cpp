@@ -1,0 +1,313 @@
+#include "ui/qt/CInformePdf.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "footing/CProbZap.h"
+#include "sheets/CFormMemoria.h"
+#include "sheets/CHojaFrm.h"
+#include "sheets/IFormulario.h"
+#include "sheets/Mensajes.h"
+#include "sheets/Numeros.h"
+#include "sheets/Texto.h"
+#include "sheets/Verifica.h"
+#include "ui/CLogicaCargas.h"
+#include "ui/CLogicaZapata.h"
+#include "ui/CServiciosMemoria.h"
+#include "ui/TablasVentanas.h"
+#include "ui/qt/CCuadroDibujo.h"
+#include "ui/qt/CLienzoPintor.h"
+
+namespace talvero {
+
+namespace {
+
+constexpr qreal kMargenMm = 15.0;
+constexpr qreal kFila = 13.0;  // table row height, points
+
+QString Q(const std::string& texto) { return QString::fromStdString(texto); }
+
+// Page layout in points from the top left of the printable area, over a painter on the writer.
+class CMaqueta {
+ public:
+  CMaqueta(QPdfWriter& pdf, QPainter& pintor)
+      : pdf_(pdf), pintor_(pintor), puntos_(pdf.resolution() / 72.0) {
+    const QRectF area = pdf.pageLayout().paintRect(QPageLayout::Point);
+    ancho_ = area.width();
+    alto_ = area.height();
+  }
+
+  qreal Ancho() const { return ancho_; }
+  qreal Y() const { return y_; }
+  void Baja(qreal puntos) { y_ += puntos; }
+  QRectF Rect(qreal x, qreal y, qreal w, qreal h) const {
+    return {x * puntos_, y * puntos_, w * puntos_, h * puntos_};
+  }
+  qreal Dispositivo(qreal puntos) const { return puntos * puntos_; }
+
+  // A new page when `altura` points do not fit below the cursor.
+  void Reserva(qreal altura) {
+    if (y_ + altura > alto_ - 16.0) NuevaPagina();
+  }
+  void NuevaPagina() {
+    pdf_.newPage();
+    ++pagina_;
+    y_ = 0;
+    Pie();
+  }
+  void Pie() {
+    Letra(7.5);
+    pintor_.setPen(Qt::darkGray);
+    pintor_.drawText(Rect(0, alto_ - 10, ancho_, 10), Qt::AlignRight | Qt::AlignBottom,
+                     QStringLiteral("Página %1").arg(pagina_));
+    pintor_.setPen(Qt::black);
+  }
+
+  void Letra(qreal puntos, bool negrita = false, bool fija = false) {
+    QFont letra = fija ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont();
+    if (!fija) letra.setFamily(QStringLiteral("DejaVu Sans"));
+    letra.setPointSizeF(puntos);
+    letra.setBold(negrita);
+    pintor_.setFont(letra);
+  }
+
+  void Texto(qreal x, qreal w, qreal h, const QString& texto, int alineacion = Qt::AlignLeft) {
+    pintor_.drawText(Rect(x, y_, w, h), alineacion | Qt::AlignVCenter, texto);
+  }
+
+  void Titulo(const QString& texto) {
+    Reserva(22 + 2 * kFila);
+    Baja(6);
+    Letra(11, true);
+    Texto(0, ancho_, 16, texto);
+    Baja(18);
+  }
+
+  // A grid; the first row is a heading in bold, the first column left-aligned.
+  void Tabla(const std::vector<QStringList>& filas, const std::vector<qreal>& anchos) {
+    Reserva(kFila * static_cast<qreal>(std::min<std::size_t>(filas.size(), 3)));
+    for (std::size_t f = 0; f < filas.size(); ++f) {
+      Reserva(kFila);
+      Letra(8, f == 0);
+      qreal x = 0;
+      for (std::size_t c = 0; c < anchos.size(); ++c) {
+        if (f == 0) pintor_.fillRect(Rect(x, y_, anchos[c], kFila), QColor(232, 232, 232));
+        pintor_.setPen(QPen(Qt::gray, Dispositivo(0.5)));
+        pintor_.drawRect(Rect(x, y_, anchos[c], kFila));
+        pintor_.setPen(Qt::black);
+        const QString celda = c < static_cast<std::size_t>(filas[f].size()) ? filas[f][static_cast<int>(c)] : QString();
+        Texto(x + 3, anchos[c] - 6, kFila, celda, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        x += anchos[c];
+      }
+      Baja(kFila);
+    }
+  }
+
+ private:
+  QPdfWriter& pdf_;
+  QPainter& pintor_;
+  qreal puntos_;
+  qreal ancho_ = 0, alto_ = 0;
+  qreal y_ = 0;
+  int pagina_ = 1;
+};
+
+// Tags of the main window that the report shows.
+const char* const kTagsVentana[] = {"a",  "b",      "h",        "a_1",      "b_1",      "h_4",
+                                    "rec", "h_2",   "Wt",       "Wp",       "Wz",       "Wtotal",
+                                    "d",   "armaInfe", "area18", "redoInfe", "redoSupe"};
+
+std::string Hip(const char* prefijo, int n, const char* sufijo = "t") {
+  return prefijo + std::to_string(n) + sufijo;
+}
+
+}  // namespace
+
+CInformePdf::CInformePdf(const IFormulario& frmZapata, CLogicaZapata& logica)
+    : matHipNMV_(logica.GetMatHipNMV()), informe_(logica.GetInforme()), probZap_(logica.GetProbZap()) {
+  VERIFICA(probZap_.GetHayZapata(), "informe PDF sin zapata");
+  auto guarda = [this](const IFormulario& frm) {
+    for (int i = 0; i < frm.NumControles(); ++i)
+      if (!frm.GetTag(i).empty()) valores_[Minusculas(frm.GetTag(i))] = frm.GetValor(i);
+  };
+  guarda(frmZapata);
+  for (const char* tag : kTagsVentana)
+    VERIFICA(valores_.count(Minusculas(tag)) != 0, "la ventana principal no tiene un campo del informe");
+  // The strut-and-tie values come as the results dialog shows them.
+  const std::unique_ptr<CFormMemoria> resul = CreaVentanaMemoria(VentanaResul());
+  {
+    CHojaFrm hoja;
+    hoja.Ini(*resul, false, "Arma");
+    probZap_.OutResHoja(hoja, false, true);
+  }
+  guarda(*resul);
+}
+
+const std::string& CInformePdf::Valor(const std::string& tag) const {
+  const auto it = valores_.find(Minusculas(tag));
+  VERIFICA(it != valores_.end(), "valor del informe inexistente");
+  return it->second;
+}
+
+bool CInformePdf::Escribe(const QString& fichero) const {
+  QPdfWriter pdf(fichero);
+  pdf.setPageSize(QPageSize(QPageSize::A4));
+  pdf.setPageMargins(QMarginsF(kMargenMm, kMargenMm, kMargenMm, kMargenMm), QPageLayout::Millimeter);
+  pdf.setResolution(600);
+  pdf.setTitle(QStringLiteral("Zapata aislada rígida"));
+  pdf.setCreator(QStringLiteral("Talvero"));
+  QPainter pintor;
+  if (!pintor.begin(&pdf)) {
+    Mensaje(Icono::Error, "No se puede escribir el fichero " + fichero.toStdString());
+    return false;
+  }
+  pintor.setRenderHint(QPainter::Antialiasing);
+  CMaqueta m(pdf, pintor);
+  m.Pie();
+  const qreal ancho = m.Ancho();
+  const auto V = [this](const std::string& tag) { return Q(Valor(tag)); };
+
+  // Title block.
+  pintor.setPen(QPen(Qt::black, m.Dispositivo(0.8)));
+  pintor.drawRect(m.Rect(0, 0, ancho, 44));
+  m.Baja(4);
+  m.Letra(13, true);
+  m.Texto(8, ancho - 16, 18, QStringLiteral("Talvero · Zapata aislada rígida bajo pilastra centrada"));
+  m.Baja(20);
+  m.Letra(9);
+  const QString nombre = proyecto_.isEmpty() ? QStringLiteral("(sin guardar)") : proyecto_;
+  m.Texto(8, ancho * 0.7, 14, QStringLiteral("Proyecto: ") + nombre);
+  m.Texto(ancho * 0.7, ancho * 0.3 - 8, 14,
+          QStringLiteral("Fecha: ") + fecha_.toString(QStringLiteral("dd/MM/yyyy")), Qt::AlignRight);
+  m.Baja(24);
+
+  // Inputs.
+  m.Titulo(QStringLiteral("Datos"));
+  const qreal c4 = ancho / 4;
+  m.Tabla({{"Zapata (m)", "", "Pilastra (m)", ""},
+           {"largo (x) a", V("a"), "largo a_1", V("a_1")},
+           {"ancho (z) b", V("b"), "ancho b_1", V("b_1")},
+           {"alto (y) h", V("h"), "alto h_4", V("h_4")},
+           {"h terreno h_2", V("h_2"), "recubrimiento rec", V("rec")}},
+          {c4, c4, c4, c4});
+  m.Baja(6);
+  std::vector<QStringList> cargas = {{"Cargas en la pilastra", "N (t)", "M (t·m)", "V (t)"}};
+  for (int n = 1; n <= 3; ++n) {
+    QStringList fila = {QStringLiteral("Hipotesis %1").arg(n)};
+    for (int k = 1; k <= 3; ++k)
+      fila << Q(TextoGeneral(LeeNumero(TextoGeneral(matHipNMV_(n, k))) / CLogicaCargas::Factor(k) + 0.0));
+    cargas.push_back(fila);
+  }
+  m.Tabla(cargas, {c4, c4, c4, c4});
+
+  // The three views, as in the main window: front elevation, side elevation, plan.
+  m.Titulo(QStringLiteral("Vistas"));
+  struct CVista {
+    const char* titulo;
+    int orienta;
+    qreal ancho;
+  };
+  const qreal hueco = 8, altoVista = 120;
+  const qreal unidad = (ancho - 2 * hueco) / (2895.0 + 1455.0 + 1455.0);
+  const CVista vistas[] = {{"Alzado frontal (x, y)", 0, 2895.0 * unidad},
+                           {"Alzado lateral (z, y)", 2, 1455.0 * unidad},
+                           {"Planta (x, z)", 1, 1455.0 * unidad}};
+  m.Reserva(altoVista + 16);
+  qreal x = 0;
+  for (const CVista& v : vistas) {
+    m.Letra(8);
+    m.Texto(x, v.ancho, 12, QString::fromUtf8(v.titulo));
+    const QRectF zona = m.Rect(x, m.Y() + 12, v.ancho, altoVista);
+    m.Letra(6);
+    CLienzoPintor lienzo(pintor, zona, m.Dispositivo(1), 0.6);
+    CCuadroDibujo cuadro;
+    cuadro.IniciaAPelo(lienzo);
+    probZap_.Dibuja(cuadro, v.orienta, false);
+    pintor.setPen(QPen(Qt::gray, m.Dispositivo(0.5)));
+    pintor.setBrush(Qt::NoBrush);
+    pintor.drawRect(zona);
+    x += v.ancho + hueco;
+  }
+  m.Baja(altoVista + 16);
+
+  // Results.
+  m.Titulo(QStringLiteral("Pesos"));
+  const qreal c5 = ancho / 5;
+  m.Tabla({{"tierras Wt (kN)", "pedestal Wp (kN)", "zapata Wz (kN)", "Wtotal (kN)", "d (m)"},
+           {V("Wt"), V("Wp"), V("Wz"), V("Wtotal"), V("d")}},
+          {c5, c5, c5, c5, c5});
+
+  m.Titulo(QStringLiteral("Tensiones sobre el terreno (cargas sin mayorar)"));
+  const std::vector<qreal> columnas = {ancho * 0.4, ancho * 0.2, ancho * 0.2, ancho * 0.2};
+  struct CFilaHip {
+    const char* titulo;
+    const char* prefijo;
+    const char* sufijo;
+    const char* objeto;
+  };
+  const auto tablaHip = [&](std::initializer_list<CFilaHip> filas) {
+    std::vector<QStringList> tabla = {{"", "Hipotesis 1", "Hipotesis 2", "Hipotesis 3"}};
+    for (const CFilaHip& f : filas) {
+      QStringList fila = {QString::fromUtf8(f.titulo)};
+      for (int n = 1; n <= 3; ++n) fila << V(std::string(f.objeto) + Hip(f.prefijo, n, f.sufijo));
+      tabla.push_back(fila);
+    }
+    m.Tabla(tabla, columnas);
+  };
+  tablaHip({{"tensión s1 (kN/m2)", "s_1", "t", ""},
+            {"coor. x de s1 (m)", "xs_1", "t", ""},
+            {"tensión s2 (kN/m2)", "s_2", "t", ""},
+            {"coor. x de s2 (m)", "xs_2", "t", ""},
+            {"% comprimido", "pcomp", "", ""},
+            {"coef. vuelco", "cVuelco", "", ""}});
+
+  m.Titulo(QStringLiteral("Bielas y tirantes (cargas mayoradas)"));
+  tablaHip({{"reacción R1 (kN)", "R1", "t", "Arma."},
+            {"x de R1 (m)", "xs_1", "t", "Arma."},
+            {"tracción T1 (kN)", "T1", "t", "Arma."},
+            {"área A1 (cm2)", "AT1", "t", "Arma."},
+            {"reacción R2 (kN)", "R2", "t", "Arma."},
+            {"x de R2 (m)", "xs_2", "t", "Arma."},
+            {"tracción T2 (kN)", "T2", "t", "Arma."},
+            {"área A2 (cm2)", "AT2", "t", "Arma."}});
+
+  m.Titulo(QStringLiteral("Armado"));
+  const auto linea = [&V](const char* tag) {
+    const QString t = V(tag);
+    return t.isEmpty() ? QStringLiteral("(sin definir)") : t;
+  };
+  m.Tabla({{"", ""},
+           {"Area por tracción (cm2)", V("armaInfe")},
+           {"0.18 % del area (cm2)", V("area18")},
+           {"Armadura inferior", linea("redoInfe")},
+           {"Armadura superior", linea("redoSupe")}},
+          {ancho * 0.4, ancho * 0.6});
+
+  // Annex: the report text as the window keeps it.
+  m.NuevaPagina();
+  m.Letra(11, true);
+  m.Texto(0, ancho, 16, QStringLiteral("Anexo: informe de cálculo"));
+  m.Baja(20);
+  const QStringList lineas = Q(informe_).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+  const qreal altoLinea = 8.6;
+  for (const QString& l : lineas) {
+    m.Reserva(altoLinea);
+    m.Letra(7, false, true);
+    m.Texto(0, ancho, altoLinea, l);
+    m.Baja(altoLinea);
+  }
+  if (!pintor.end()) {
+    Mensaje(Icono::Error, "No se puede escribir el fichero " + fichero.toStdString());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace talvero

@@ -1,0 +1,42 @@
+// The printable report as PDF: title block, inputs, the three views, result tables, report annex.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <map>
+#include <string>
+
+#include "sheets/Matriz.h"
+
+namespace talvero {
+
+class CLogicaZapata;
+class CProbZap;
+class IFormulario;
+
+// Takes its values when built, from the main window's fields and the last calculation, which
+// must have a footing; A4 pages, the views drawn as vectors.
+class CInformePdf {
+ public:
+  CInformePdf(const IFormulario& frmZapata, CLogicaZapata& logica);
+
+  // The project's file name shown in the title block (empty: not saved yet).
+  void LetProyecto(const QString& nombre) { proyecto_ = nombre; }
+  void LetFecha(const QDate& fecha) { fecha_ = fecha; }
+
+  // Writes the PDF; false, with a message, when the file cannot be written.
+  bool Escribe(const QString& fichero) const;
+
+  // A value as the window or the results dialog shows it ("Arma.R11t" for the latter).
+  const std::string& Valor(const std::string& tag) const;
+
+ private:
+  std::map<std::string, std::string> valores_;
+  CMatriz matHipNMV_;
+  std::string informe_;
+  const CProbZap& probZap_;
+  QString proyecto_;
+  QDate fecha_ = QDate::currentDate();
+};
+
+}  // namespace talvero

@@ -1,0 +1,145 @@
+#include "ui/qt/CMenuProyecto.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+
+#include "sheets/Mensajes.h"
+#include "sheets/Verifica.h"
+#include "ui/CLogicaZapata.h"
+#include "ui/CProyecto.h"
+#include "ui/qt/CInformePdf.h"
+#include "ui/qt/frmZapata.h"
+
+namespace talvero {
+
+namespace {
+
+const char kGrupo[] = "Proyectos";
+const char kClave[] = "Recientes";
+
+QString Absoluta(const QString& fichero) { return QFileInfo(fichero).absoluteFilePath(); }
+
+}  // namespace
+
+CMenuProyecto::CMenuProyecto(frmZapata& ventana) : QObject(&ventana), ventana_(ventana) {
+  QMenu* archivo = ventana.Menu("mnuArchivo").menu();
+  VERIFICA(archivo != nullptr, "el menú Archivo no es un menú");
+  QAction* antes = &ventana.Menu("mnuVerInforme");
+  const auto entrada = [&](const QString& texto, auto accion) {
+    auto* a = new QAction(texto, archivo);
+    archivo->insertAction(antes, a);
+    connect(a, &QAction::triggered, this, accion);
+    return a;
+  };
+  entrada(QStringLiteral("Abrir..."), [this] {
+    const QString f = pideAbrir(actual_);
+    if (!f.isEmpty()) Abre(f);
+  });
+  entrada(QStringLiteral("Guardar..."), [this] {
+    const QString f = pideGuardar(actual_);
+    if (!f.isEmpty()) Guarda(f);
+  });
+  recientes_ = new QMenu(QStringLiteral("Recientes"), archivo);
+  archivo->insertMenu(antes, recientes_);
+  entrada(QStringLiteral("Exportar PDF..."), [this] {
+    QString propuesta = actual_;
+    if (propuesta.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive)) propuesta.chop(4);
+    const QString f = pidePdf(propuesta.isEmpty() ? QString() : propuesta + ".pdf");
+    if (!f.isEmpty()) ExportaPdf(f);
+  });
+  archivo->insertSeparator(antes);
+
+  pideAbrir = [this](const QString& propuesta) {
+    return QFileDialog::getOpenFileName(&ventana_, QStringLiteral("Abrir proyecto"), propuesta,
+                                        QStringLiteral("Proyectos (*.xml)"));
+  };
+  pideGuardar = [this](const QString& propuesta) {
+    return QFileDialog::getSaveFileName(&ventana_, QStringLiteral("Guardar proyecto"), propuesta,
+                                        QStringLiteral("Proyectos (*.xml)"));
+  };
+  pidePdf = [this](const QString& propuesta) {
+    return QFileDialog::getSaveFileName(&ventana_, QStringLiteral("Exportar PDF"), propuesta,
+                                        QStringLiteral("PDF (*.pdf)"));
+  };
+  RehaceRecientes();
+}
+
+QAction& CMenuProyecto::Accion(const QString& texto) const {
+  for (QAction* a : ventana_.Menu("mnuArchivo").menu()->actions())
+    if (a->text() == texto) return *a;
+  NO_SOPORTADO("CMenuProyecto::Accion de una entrada inexistente");
+}
+
+bool CMenuProyecto::Abre(const QString& fichero) {
+  const QString ruta = Absoluta(fichero);
+  if (!CProyecto::Abre(ruta.toStdString(), ventana_.Formulario(), ventana_.Logica())) {
+    if (!QFileInfo::exists(ruta) && Recientes().contains(ruta)) {  // gone: drop it from the list
+      QStringList lista = Recientes();
+      lista.removeAll(ruta);
+      QSettings ajustes;
+      ajustes.setValue(QStringLiteral("%1/%2").arg(kGrupo, kClave), lista);
+      RehaceRecientes();
+    }
+    return false;
+  }
+  LetActual(ruta);
+  return true;
+}
+
+bool CMenuProyecto::Guarda(const QString& fichero) {
+  const QString ruta = Absoluta(QString::fromStdString(CProyecto::ConExtension(fichero.toStdString())));
+  if (!CProyecto::Guarda(ruta.toStdString(), ventana_.Logica())) return false;
+  LetActual(ruta);
+  return true;
+}
+
+bool CMenuProyecto::ExportaPdf(const QString& fichero) {
+  QString ruta = Absoluta(fichero);
+  if (!ruta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) ruta += QStringLiteral(".pdf");
+  // As saving: the report shows what the window shows, keeping the bar lines.
+  if (!ventana_.Logica().CicloCalculo(nullptr, false)) {
+    Mensaje(Icono::Error, "No se ha exportado el informe " + ruta.toStdString() +
+                              ": los datos de la zapata tienen errores.");
+    return false;
+  }
+  CInformePdf informe(ventana_.Formulario(), ventana_.Logica());
+  informe.LetProyecto(actual_.isEmpty() ? QString() : QFileInfo(actual_).fileName());
+  if (!informe.Escribe(ruta)) return false;
+  Mensaje(Icono::Info, "Informe guardado en " + QDir::toNativeSeparators(ruta).toStdString());
+  return true;
+}
+
+QStringList CMenuProyecto::Recientes() const {
+  QSettings ajustes;
+  return ajustes.value(QStringLiteral("%1/%2").arg(kGrupo, kClave)).toStringList();
+}
+
+void CMenuProyecto::LetActual(const QString& fichero) {
+  actual_ = fichero;
+  QStringList lista = Recientes();
+  lista.removeAll(fichero);
+  lista.prepend(fichero);
+  while (lista.size() > kMaxRecientes) lista.removeLast();
+  QSettings ajustes;
+  ajustes.setValue(QStringLiteral("%1/%2").arg(kGrupo, kClave), lista);
+  RehaceRecientes();
+}
+
+void CMenuProyecto::RehaceRecientes() {
+  recientes_->clear();
+  const QStringList lista = Recientes();
+  for (int i = 0; i < lista.size(); ++i) {
+    const QString ruta = lista[i];
+    QAction* a = recientes_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(ruta).fileName()));
+    a->setToolTip(ruta);
+    a->setData(ruta);
+    connect(a, &QAction::triggered, this, [this, ruta] { Abre(ruta); });
+  }
+  recientes_->setEnabled(!lista.isEmpty());
+}
+
+}  // namespace talvero

@@ -1,0 +1,50 @@
+// The project entries of the "Archivo" menu: open, save, recently used files and PDF export.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QAction;
+class QMenu;
+
+namespace talvero {
+
+class frmZapata;
+
+// Adds its entries before "Imprimir"; the recent files are the one setting the program writes
+// (section "Proyectos", key "Recientes").
+class CMenuProyecto : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMaxRecientes = 6;
+
+  explicit CMenuProyecto(frmZapata& ventana);
+
+  // File choosers (a file dialog by default); an empty answer cancels. `propuesta` is the
+  // suggested file.
+  std::function<QString(const QString& propuesta)> pideAbrir, pideGuardar, pidePdf;
+
+  // Each reports its failure with a message and returns false.
+  bool Abre(const QString& fichero);
+  bool Guarda(const QString& fichero);  // adds ".xml" when missing
+  bool ExportaPdf(const QString& fichero);
+
+  // The project opened or saved last (empty: none).
+  const QString& GetActual() const { return actual_; }
+  QStringList Recientes() const;
+  QMenu& MenuRecientes() const { return *recientes_; }
+  QAction& Accion(const QString& texto) const;
+
+ private:
+  void RehaceRecientes();
+  void LetActual(const QString& fichero);
+
+  frmZapata& ventana_;
+  QMenu* recientes_;
+  QString actual_;
+};
+
+}  // namespace talvero

@@ -1,0 +1,242 @@
+// The PDF report and the project entries of the "Archivo" menu, checked with poppler's tools.
+#include "ui/qt/CInformePdf.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "footing/CProbZap.h"
+#include "footing/CZapata.h"
+#include "sheets/Mensajes.h"
+#include "sheets/Texto.h"
+#include "ui/CLogicaZapata.h"
+#include "ui/qt/CCuadroDibujo.h"
+#include "ui/qt/CFormularioQt.h"
+#include "ui/qt/CLienzoPintor.h"
+#include "ui/qt/CMenuProyecto.h"
+#include "ui/qt/frmZapata.h"
+
+namespace talvero {
+namespace {
+
+// Runs a poppler tool; its standard output, or a failure.
+QString Ejecuta(const QString& programa, const QStringList& argumentos) {
+  QProcess p;
+  p.start(programa, argumentos);
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+    ADD_FAILURE() << programa.toStdString() << " falló: " << p.readAllStandardError().toStdString();
+    return {};
+  }
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString Texto(const QString& pdf) { return Ejecuta("pdftotext", {"-layout", pdf, "-"}); }
+
+struct Proyecto : ::testing::Test {
+  Proyecto() {
+    LetCampo("a", "2.4");
+    LetCampo("h", "0.7");
+    LetCampo("redoInfe", "9 fi 12");
+    CMatriz& m = ventana.Logica().GetMatHipNMV();
+    m(1, 1) = -300.0f, m(1, 2) = -40.0f;  // 30 t and 4 t·m
+    m(2, 1) = -150.0f, m(2, 3) = 20.0f;
+    m(3, 1) = -600.0f;
+    EXPECT_TRUE(ventana.Logica().CicloCalculo(nullptr, false));
+    QCoreApplication::processEvents();
+    reg.Limpia();
+  }
+  int PorTag(const std::string& tag) const {
+    for (int pos = 0; pos < frm.NumControles(); ++pos)
+      if (IgualesSinCaso(frm.GetTag(pos), tag)) return pos;
+    ADD_FAILURE() << tag;
+    return 0;
+  }
+  std::string Campo(const std::string& tag) const { return frm.GetValor(PorTag(tag)); }
+  void LetCampo(const std::string& tag, const std::string& texto) { frm.LetValor(PorTag(tag), texto); }
+  QString Ruta(const char* nombre) const { return dir.filePath(nombre); }
+
+  // Before the window: its menu reads the recent files when built.
+  struct CSinRecientes {
+    CSinRecientes() { QSettings().remove("Proyectos"); }
+  } sinRecientes;
+  CRegistroMensajes reg;
+  frmZapata ventana;
+  CFormularioQt& frm = ventana.Formulario();
+  CMenuProyecto& menu = ventana.Proyecto();
+  QTemporaryDir dir;
+};
+
+TEST_F(Proyecto, ThePdfHoldsTitleInputsResultsAndTheReport) {
+  ASSERT_TRUE(menu.Guarda(Ruta("obra")));
+  const QString pdf = Ruta("obra.pdf");
+  CInformePdf informe(frm, ventana.Logica());
+  informe.LetProyecto("obra.xml");
+  informe.LetFecha(QDate(2024, 3, 5));
+  ASSERT_TRUE(informe.Escribe(pdf));
+  EXPECT_TRUE(reg.Mensajes().empty()) << reg.Textos().front();
+
+  const QString texto = Texto(pdf);
+  std::vector<QString> esperados = {"Proyecto: obra.xml", "Fecha: 05/03/2024", "2.4", "0.7",
+                                    "9 fi 12", "Hipotesis 3", "60", "Anexo: informe de cálculo",
+                                    "<Calculo-de-Zapata >", "armaInfe= \""};
+  // Every result as the window and the results dialog show it.
+  for (const char* tag : {"Wt", "Wtotal", "d", "armaInfe", "area18"})
+    esperados.push_back(QString::fromStdString(Campo(tag)));
+  for (int n = 1; n <= 3; ++n) {
+    const std::string sn = std::to_string(n);
+    for (const std::string& tag :
+         {"s_1" + sn + "t", "s_2" + sn + "t", "xs_1" + sn + "t", "pcomp" + sn, "cVuelco" + sn})
+      esperados.push_back(QString::fromStdString(Campo(tag)));
+    for (const std::string& tag : {"R1" + sn + "t", "T2" + sn + "t", "AT1" + sn + "t", "AT2" + sn + "t"})
+      esperados.push_back(QString::fromStdString(informe.Valor("Arma." + tag)));
+  }
+  for (const QString& e : esperados) {
+    SCOPED_TRACE(e.toStdString());
+    EXPECT_FALSE(e.isEmpty());
+    EXPECT_TRUE(texto.contains(e));
+  }
+  EXPECT_NE(informe.Valor("Arma.R11t"), informe.Valor("Arma.R13t")) << "distinct hypotheses";
+
+  const QString info = Ejecuta("pdfinfo", {pdf});
+  EXPECT_TRUE(info.contains("595 x 842 pts (A4)")) << info.toStdString();
+  const int paginas = info.section("Pages:", 1).trimmed().section('\n', 0, 0).toInt();
+  EXPECT_GE(paginas, 2) << "the annex starts on its own page";
+  // The views are vectors: the PDF holds no raster image.
+  const QStringList imagenes = Ejecuta("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+  EXPECT_EQ(imagenes.size(), 2) << "only the list's heading lines: " << imagenes.join('\n').toStdString();
+}
+
+TEST_F(Proyecto, ExportFromTheMenuNamesTheProjectAndReportsWhereItWent) {
+  ASSERT_TRUE(menu.Guarda(Ruta("zapata.xml")));
+  menu.pidePdf = [this](const QString& propuesta) {
+    EXPECT_EQ(propuesta, Ruta("zapata.pdf"));
+    return Ruta("salida");
+  };
+  menu.Accion("Exportar PDF...").trigger();
+  const QString pdf = Ruta("salida.pdf");
+  ASSERT_TRUE(QFile::exists(pdf));
+  EXPECT_EQ(reg.Textos(), std::vector<std::string>{"Informe guardado en " + pdf.toStdString()});
+  EXPECT_TRUE(Texto(pdf).contains("Proyecto: zapata.xml"));
+
+  reg.Limpia();
+  LetCampo("h", "0");
+  EXPECT_FALSE(menu.ExportaPdf(Ruta("malo.pdf")));
+  EXPECT_FALSE(QFile::exists(Ruta("malo.pdf")));
+  EXPECT_EQ(reg.Textos().back(), "No se ha exportado el informe " + Ruta("malo.pdf").toStdString() +
+                                     ": los datos de la zapata tienen errores.");
+  reg.Limpia();
+  LetCampo("h", "0.7");
+  EXPECT_FALSE(menu.ExportaPdf(Ruta("no-existe/x.pdf")));
+  EXPECT_EQ(reg.Textos(), std::vector<std::string>{"No se puede escribir el fichero " +
+                                                   Ruta("no-existe/x.pdf").toStdString()});
+}
+
+TEST_F(Proyecto, SaveAndOpenThroughTheMenuWithRecentFiles) {
+  const QStringList entradas = [this] {
+    QStringList t;
+    for (QAction* a : ventana.Menu("mnuArchivo").menu()->actions()) t << a->text();
+    return t;
+  }();
+  const int abrir = entradas.indexOf("Abrir...");
+  ASSERT_GE(abrir, 0);
+  EXPECT_EQ(entradas.mid(abrir, 4), (QStringList{"Abrir...", "Guardar...", "Recientes", "Exportar PDF..."}));
+  EXPECT_LT(abrir, entradas.indexOf("Imprimir"));
+  EXPECT_FALSE(menu.MenuRecientes().isEnabled());
+
+  menu.pideGuardar = [this](const QString&) { return Ruta("primero"); };
+  menu.Accion("Guardar...").trigger();
+  const QString primero = Ruta("primero.xml");
+  ASSERT_TRUE(QFile::exists(primero)) << "the .xml extension is added";
+  EXPECT_EQ(menu.GetActual(), primero);
+
+  // A second window opens it from the recent files: same inputs, same report.
+  frmZapata otra;
+  CMenuProyecto& otroMenu = otra.Proyecto();
+  ASSERT_EQ(otroMenu.Recientes(), QStringList{primero});
+  ASSERT_EQ(otroMenu.MenuRecientes().actions().size(), 1);
+  otroMenu.MenuRecientes().actions()[0]->trigger();
+  EXPECT_EQ(otra.Logica().GetInforme(), ventana.Logica().GetInforme());
+  EXPECT_EQ(otra.Formulario().Valor("Text18", 0), "9 fi 12");
+  EXPECT_EQ(otroMenu.GetActual(), primero);
+
+  // Most recent first, no repeats, at most six; the one setting written is this list.
+  for (int i = 0; i < CMenuProyecto::kMaxRecientes + 1; ++i)
+    ASSERT_TRUE(menu.Guarda(Ruta(("p" + std::to_string(i)).c_str())));
+  ASSERT_TRUE(menu.Guarda(Ruta("p3.xml")));
+  const QStringList recientes = menu.Recientes();
+  ASSERT_EQ(recientes.size(), CMenuProyecto::kMaxRecientes);
+  EXPECT_EQ(recientes.front(), Ruta("p3.xml"));
+  EXPECT_EQ(recientes.count(Ruta("p3.xml")), 1);
+  EXPECT_FALSE(recientes.contains(primero));
+  EXPECT_EQ(QSettings().allKeys().filter("Proyectos/"), QStringList{"Proyectos/Recientes"});
+  EXPECT_TRUE(reg.Mensajes().empty()) << reg.Textos().front();
+}
+
+TEST_F(Proyecto, ADamagedFileChangesNothingAndIsNotRemembered) {
+  QFile roto(Ruta("roto.xml"));
+  ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
+  roto.write("<Calculo-de-Zapata><Prob-Zapata P_1=\"3\"");
+  roto.close();
+  const std::string informe = ventana.Logica().GetInforme();
+  menu.pideAbrir = [this](const QString&) { return Ruta("roto.xml"); };
+  menu.Accion("Abrir...").trigger();
+  ASSERT_EQ(reg.Mensajes().size(), 1u);
+  EXPECT_EQ(reg.Mensajes()[0].texto.rfind("Parser Error: ", 0), 0u);
+  EXPECT_EQ(Campo("a"), "2.4");
+  EXPECT_EQ(ventana.Logica().GetInforme(), informe);
+  EXPECT_TRUE(menu.GetActual().isEmpty());
+  EXPECT_TRUE(menu.Recientes().isEmpty());
+
+  // A remembered file that has gone away leaves the list.
+  ASSERT_TRUE(menu.Guarda(Ruta("ido.xml")));
+  ASSERT_TRUE(QFile::remove(Ruta("ido.xml")));
+  EXPECT_FALSE(menu.Abre(Ruta("ido.xml")));
+  EXPECT_TRUE(menu.Recientes().isEmpty());
+}
+
+TEST(LienzoPintor, TheViewFillsItsAreaAsThePictureBoxesFrameIt) {
+  // The default footing's front view on a painter area: ink only inside it, the footing's extents
+  // widened by 1.2 across the limiting direction, centred.
+  frmZapata ventana;
+  const CProbZap& prob = ventana.Logica().GetProbZap();
+  float xmax, xmin, ymax, ymin, zmax, zmin;
+  prob.GetZapata()->GetMaxMinXYZ(xmax, xmin, ymax, ymin, zmax, zmin);
+  QImage imagen(400, 200, QImage::Format_RGB32);
+  imagen.fill(Qt::gray);
+  const QRectF zona(50, 40, 300, 120);
+  {
+    QPainter pintor(&imagen);
+    CLienzoPintor lienzo(pintor, zona, 1.0, 1.0);
+    CCuadroDibujo cuadro;
+    cuadro.IniciaAPelo(lienzo);
+    prob.Dibuja(cuadro, 0, false);
+  }
+  QRect tinta;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x) {
+      const QRgb c = imagen.pixel(x, y);
+      const bool fondo = c == QColor(Qt::gray).rgb() || c == qRgb(255, 255, 255);
+      if (!fondo) tinta |= QRect(x, y, 1, 1);
+      if (!zona.contains(QPointF(x + 0.5, y + 0.5))) {
+        ASSERT_EQ(c, QColor(Qt::gray).rgb()) << "drawn outside the area at " << x << ", " << y;
+      }
+    }
+  const double escala = std::min(zona.width() / (1.2 * (xmax - xmin)), zona.height() / (1.2 * (ymax - ymin)));
+  EXPECT_NEAR(tinta.width(), (xmax - xmin) * escala, 2.5);
+  EXPECT_NEAR(tinta.height(), (ymax - ymin) * escala, 2.5);
+  EXPECT_NEAR(tinta.center().x(), zona.center().x(), 2.0);
+  EXPECT_NEAR(tinta.center().y(), zona.center().y(), 2.0);
+}
+
+}  // namespace
+}  // namespace talvero
