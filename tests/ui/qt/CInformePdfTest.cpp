@@ -55,6 +55,7 @@ struct Proyecto : ::testing::Test {
     QCoreApplication::processEvents();
     reg.Limpia();
   }
+  ~Proyecto() override { QSettings().remove("Proyectos"); }
   int PorTag(const std::string& tag) const {
     for (int pos = 0; pos < frm.NumControles(); ++pos)
       if (IgualesSinCaso(frm.GetTag(pos), tag)) return pos;
