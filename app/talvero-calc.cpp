@@ -17,6 +17,7 @@
 #include "sheets/Numeros.h"
 #include "sheets/Texto.h"
 #include "ui/CLogicaZapata.h"
+#include "ui/CProyecto.h"
 #include "ui/CServiciosMemoria.h"
 #include "ui/TablasVentanas.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 constexpr const char* kUso =
     "Uso: talvero-calc [TAG=TEXTO]... [P_n=N] [MM_n=M] [V_n=V] [--salida informe|campos|armado]\n"
-    "                  [--dxf FICHERO]\n"
+    "                  [--dxf FICHERO] [--datos FICHERO]\n"
     "     talvero-calc --armados AREA_CM2 ANCHO_M RECUB_M [MULTIPLO]\n"
     "     talvero-calc --help\n";
 
@@ -44,6 +45,8 @@ constexpr const char* kAyuda =
     "  --salida campos  cada campo con tag de la ventana principal, en su orden: tag=valor\n"
     "  --salida armado  los campos del diálogo de resultados tras \"armado\": tag=valor\n"
     "  --dxf FICHERO    además, envía el modelo 3D (orden \"AutoCad\") a un dibujo DXF\n"
+    "  --datos FICHERO  parte de un proyecto (un informe guardado, .xml) en vez de los textos por\n"
+    "                   defecto; los argumentos TAG= y de cargas cambian lo leído\n"
     "  --armados AREA_CM2 ANCHO_M RECUB_M [MULTIPLO]\n"
     "                   disposiciones de barras de una cara de viga (catálogo europeo), una por\n"
     "                   línea, columnas separadas por tabuladores\n"
@@ -52,7 +55,7 @@ constexpr const char* kAyuda =
     "Los textos se leen con las reglas del programa (\"2,5\" se lee 2). Los mensajes van a la\n"
     "salida de errores como líneas \"error: \", \"aviso: \" o \"info: \".\n"
     "Estado de salida: 0 si el problema se definió, 1 si no, 2 si los argumentos no son válidos,\n"
-    "3 si no se pudo escribir el fichero DXF.\n";
+    "3 si no se pudo escribir el fichero DXF, 4 si no se pudo leer el proyecto de --datos.\n";
 
 const char* const kCamposVentana[] = {"a",   "b",   "h",        "h_4",     "a_1",
                                       "b_1", "h_2", "rec",      "redoInfe", "redoSupe"};
@@ -81,6 +84,7 @@ struct COrden {
   Salida salida = Salida::Informe;
   std::optional<std::vector<std::string>> armados;
   std::optional<std::string> dxf;
+  std::optional<std::string> datos;
   bool ayuda = false;
   std::string errorUso;  // not empty: the arguments are not valid
 };
@@ -132,6 +136,14 @@ COrden LeeArgumentos(const std::vector<std::string>& args) {
         orden.dxf = arg.substr(6);
       }
       if (orden.dxf->empty()) return error("falta el fichero de --dxf");
+    } else if (arg == "--datos" || arg.rfind("--datos=", 0) == 0) {
+      if (arg == "--datos") {
+        if (++i == args.size()) return error("falta el fichero de --datos");
+        orden.datos = args[i];
+      } else {
+        orden.datos = arg.substr(8);
+      }
+      if (orden.datos->empty()) return error("falta el fichero de --datos");
     } else if (arg == "--armados") {
       if (i != 0) return error("--armados no admite otros argumentos");
       std::vector<std::string> valores(args.begin() + 1, args.end());
@@ -202,6 +214,11 @@ int Calcula(const COrden& orden) {
   CServiciosMemoria servicios;
   CLogicaZapata logica(*frmZapata, *frmCargas, servicios);
 
+  if (orden.datos) {
+    CProyecto proyecto;
+    if (!proyecto.Lee(*orden.datos)) return 4;
+    proyecto.Aplica(*frmZapata, logica.GetMatHipNMV());
+  }
   for (const auto& [tag, texto] : orden.campos) LetPorTag(*frmZapata, tag, texto);
   if (!orden.cargas.empty()) {
     frmCargas->LetAlMostrar([&](CFormMemoria& frm) {

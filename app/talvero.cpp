@@ -11,6 +11,7 @@
 #include "loads/CGestCargas.h"
 #include "sheets/CHojaText.h"
 #include "sheets/Mensajes.h"
+#include "ui/qt/CMenuProyecto.h"
 #include "ui/qt/CReceptorCajas.h"
 #include "ui/qt/CfrmGestCargas.h"
 #include "ui/qt/frmZapata.h"
@@ -44,6 +45,14 @@ int main(int argc, char** argv) {
       QStringLiteral("Envía la zapata al visor 3D (\"AutoCad\"), guarda el visor en FICHERO.png y termina."),
       QStringLiteral("FICHERO.png"));
   opciones.addOption(capturaCad);
+  const QCommandLineOption datos(QStringLiteral("datos"),
+                                 QStringLiteral("Abre el proyecto FICHERO.xml al empezar."),
+                                 QStringLiteral("FICHERO.xml"));
+  opciones.addOption(datos);
+  const QCommandLineOption pdf(QStringLiteral("pdf"),
+                               QStringLiteral("Exporta el informe en PDF a FICHERO.pdf y termina."),
+                               QStringLiteral("FICHERO.pdf"));
+  opciones.addOption(pdf);
   QCommandLineOption gestCargas(QStringLiteral("gestcargas"),
                                 QStringLiteral("Abre la ventana de acciones sobre cimentación."));
   gestCargas.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -52,7 +61,8 @@ int main(int argc, char** argv) {
 
   CReceptorConsola consola;
   talvero::CReceptorCajas cajas;
-  const bool capturando = opciones.isSet(captura) || opciones.isSet(capturaCad);
+  const bool capturando =
+      opciones.isSet(captura) || opciones.isSet(capturaCad) || opciones.isSet(pdf);
   talvero::InstalaReceptor(capturando ? static_cast<talvero::IReceptorMensajes*>(&consola)
                                       : &cajas);
 
@@ -71,6 +81,9 @@ int main(int argc, char** argv) {
   }
 
   talvero::frmZapata ventana;
+  if (opciones.isSet(datos) && !ventana.Proyecto().Abre(opciones.value(datos)) && capturando)
+    return 1;
+  if (opciones.isSet(pdf)) return ventana.Proyecto().ExportaPdf(opciones.value(pdf)) ? 0 : 1;
   ventana.show();
   if (capturando) {
     QWidget* origen = &ventana;

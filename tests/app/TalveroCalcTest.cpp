@@ -270,5 +270,57 @@ TEST(TalveroCalc, HelpIsInSpanish) {
     EXPECT_NE(r.salida.find(texto), std::string::npos) << texto;
 }
 
+TEST(TalveroCalcDatos, AReportIsAProjectThatGivesTheSameReportBack) {
+  const std::vector<std::string> trabajo = {"a=2.4",  "h=0.7",  "P_1=30",        "MM_1=4",
+                                            "P_2=15", "V_2=-2", "redoInfe=9 fi 12"};
+  const CEjecucion original = Ejecuta(trabajo);
+  ASSERT_EQ(original.estado, 0) << original.errores;
+  const std::string proyecto = ::testing::TempDir() + "talvero_calc_proyecto.xml";
+  std::ofstream(proyecto, std::ios::binary) << original.salida;
+
+  const CEjecucion reabierto = Ejecuta({"--datos", proyecto});
+  EXPECT_EQ(reabierto.estado, 0) << reabierto.errores;
+  EXPECT_EQ(reabierto.errores, "");
+  EXPECT_EQ(reabierto.salida, original.salida);
+
+  // Arguments change what was read; the rest stays as in the project.
+  const CEjecucion cambiado = Ejecuta({"--datos=" + proyecto, "h=0.8", "P_2=20", "--salida", "campos"});
+  ASSERT_EQ(cambiado.estado, 0) << cambiado.errores;
+  const CEjecucion esperado = Ejecuta({"a=2.4", "h=0.8", "P_1=30", "MM_1=4", "P_2=20", "V_2=-2",
+                                       "redoInfe=9 fi 12", "--salida", "campos"});
+  EXPECT_EQ(cambiado.salida, esperado.salida);
+  std::remove(proyecto.c_str());
+}
+
+TEST(TalveroCalcDatos, AnUnreadableProjectEndsWithStatus4AndItsMessage) {
+  const std::string roto = ::testing::TempDir() + "talvero_calc_roto.xml";
+  const std::string ajeno = ::testing::TempDir() + "talvero_calc_ajeno.xml";
+  std::ofstream(roto, std::ios::binary) << "<Calculo-de-Zapata><Prob-Zapata";
+  std::ofstream(ajeno, std::ios::binary) << "<a><b/></a>";
+  struct CCaso {
+    std::vector<std::string> args;
+    std::string error;  // beginning of the line on standard error
+    int estado;
+  };
+  const CCaso casos[] = {
+      {{"--datos", roto}, "mensaje: Parser Error: ", 4},
+      {{"--datos", ajeno},
+       "error: No se puede abrir el proyecto " + ajeno +
+           ": faltan los datos Prob-Zapata, Prob-Zapata/Zapata.\n",
+       4},
+      {{"--datos", ::testing::TempDir() + "no-existe.xml"}, "mensaje: Parser Error: ", 4},
+      {{"--datos"}, "talvero-calc: falta el fichero de --datos", 2},
+  };
+  for (const CCaso& caso : casos) {
+    SCOPED_TRACE(caso.args.back());
+    const CEjecucion r = Ejecuta(caso.args);
+    EXPECT_EQ(r.estado, caso.estado);
+    EXPECT_EQ(r.salida, "");
+    EXPECT_EQ(r.errores.rfind(caso.error, 0), 0u) << r.errores;
+  }
+  std::remove(roto.c_str());
+  std::remove(ajeno.c_str());
+}
+
 }  // namespace
 }  // namespace talvero

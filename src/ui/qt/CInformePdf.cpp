@@ -90,20 +90,24 @@ class CMaqueta {
     Baja(18);
   }
 
-  // A grid; the first row is a heading in bold, the first column left-aligned.
-  void Tabla(const std::vector<QStringList>& filas, const std::vector<qreal>& anchos) {
+  // A grid; the first row is a heading in bold (with `cabecera`), the first column left-aligned,
+  // numbers right.
+  void Tabla(const std::vector<QStringList>& filas, const std::vector<qreal>& anchos,
+             bool cabecera = true) {
     Reserva(kFila * static_cast<qreal>(std::min<std::size_t>(filas.size(), 3)));
     for (std::size_t f = 0; f < filas.size(); ++f) {
       Reserva(kFila);
-      Letra(8, f == 0);
+      const bool esCabecera = cabecera && f == 0;
+      Letra(8, esCabecera);
       qreal x = 0;
       for (std::size_t c = 0; c < anchos.size(); ++c) {
-        if (f == 0) pintor_.fillRect(Rect(x, y_, anchos[c], kFila), QColor(232, 232, 232));
+        if (esCabecera) pintor_.fillRect(Rect(x, y_, anchos[c], kFila), QColor(232, 232, 232));
         pintor_.setPen(QPen(Qt::gray, Dispositivo(0.5)));
         pintor_.drawRect(Rect(x, y_, anchos[c], kFila));
         pintor_.setPen(Qt::black);
         const QString celda = c < static_cast<std::size_t>(filas[f].size()) ? filas[f][static_cast<int>(c)] : QString();
-        Texto(x + 3, anchos[c] - 6, kFila, celda, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        const int alineacion = c == 0 ? Qt::AlignLeft : esCabecera ? Qt::AlignHCenter : Qt::AlignRight;
+        Texto(x + 3, anchos[c] - 6, kFila, celda, alineacion);
         x += anchos[c];
       }
       Baja(kFila);
@@ -214,7 +218,7 @@ bool CInformePdf::Escribe(const QString& fichero) const {
     int orienta;
     qreal ancho;
   };
-  const qreal hueco = 8, altoVista = 120;
+  const qreal hueco = 8, altoVista = 100;
   const qreal unidad = (ancho - 2 * hueco) / (2895.0 + 1455.0 + 1455.0);
   const CVista vistas[] = {{"Alzado frontal (x, y)", 0, 2895.0 * unidad},
                            {"Alzado lateral (z, y)", 2, 1455.0 * unidad},
@@ -233,6 +237,7 @@ bool CInformePdf::Escribe(const QString& fichero) const {
     pintor.setPen(QPen(Qt::gray, m.Dispositivo(0.5)));
     pintor.setBrush(Qt::NoBrush);
     pintor.drawRect(zona);
+    pintor.setPen(Qt::black);
     x += v.ancho + hueco;
   }
   m.Baja(altoVista + 16);
@@ -283,12 +288,11 @@ bool CInformePdf::Escribe(const QString& fichero) const {
     const QString t = V(tag);
     return t.isEmpty() ? QStringLiteral("(sin definir)") : t;
   };
-  m.Tabla({{"", ""},
-           {"Area por tracción (cm2)", V("armaInfe")},
+  m.Tabla({{"Area por tracción (cm2)", V("armaInfe")},
            {"0.18 % del area (cm2)", V("area18")},
            {"Armadura inferior", linea("redoInfe")},
            {"Armadura superior", linea("redoSupe")}},
-          {ancho * 0.4, ancho * 0.6});
+          {ancho * 0.4, ancho * 0.6}, false);
 
   // Annex: the report text as the window keeps it.
   m.NuevaPagina();
