@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <unistd.h>
+
 int main(int argc, char** argv) {
   // Discovery runs the binary without the tests' environment: default to a headless platform.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -22,8 +24,11 @@ int main(int argc, char** argv) {
   QApplication aplicacion(argc, argv);
   QCoreApplication::setOrganizationName("TalveroPruebas");
   QCoreApplication::setApplicationName("TalveroPruebas");
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                     QString::fromStdString(base + "/config"));
+  // One settings folder per process: CTest runs the tests of this binary in parallel processes.
+  const QString ajustes = QString::fromStdString(base + "/config-" + std::to_string(getpid()));
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ajustes);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int resultado = RUN_ALL_TESTS();
+  QDir(ajustes).removeRecursively();
+  return resultado;
 }
