@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -174,16 +176,23 @@ void CHojaFrm::SetVariable(const std::string& nombreVar, const CValor& vaux,
   if (descripcion && !descripcion->empty()) frm.LetToolTip(*pos, *descripcion);
 }
 
+void CHojaFrm::EscribeIncrementado(const std::string& nombreVar, double nuevo) {
+  // A result beyond single precision would show "Inf" in the field: refuse it, keep the field.
+  if (!std::isfinite(nuevo) || std::fabs(nuevo) > std::numeric_limits<float>::max()) {
+    Mensaje(Icono::Error, "Error : valor fuera de rango en la referencia " + Cualifica(nombreVar));
+    return;
+  }
+  SetVariable(nombreVar, CValor(static_cast<float>(nuevo)));
+}
+
 void CHojaFrm::LetIncrementa(const std::string& nombreVar, float fIncre) {
   const float suma = GetVarFloat(nombreVar, false) + fIncre;
-  SetVariable(nombreVar, CValor(suma));
+  EscribeIncrementado(nombreVar, suma);
 }
 
 void CHojaFrm::LetIncrePorcen(const std::string& nombreVar, float fPorcen) {
   const double factor = 1.0 + static_cast<double>(fPorcen) / 100.0;
-  const float nuevo =
-      static_cast<float>(factor * static_cast<double>(GetVarFloat(nombreVar, false)));
-  SetVariable(nombreVar, CValor(nuevo));
+  EscribeIncrementado(nombreVar, factor * static_cast<double>(GetVarFloat(nombreVar, false)));
 }
 
 bool CHojaFrm::SeleccionaHoja(const std::string& nombre, IFormulario* frm) {

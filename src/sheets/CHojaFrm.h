@@ -75,6 +75,7 @@ class CHojaFrm : public IHojaDat {
   std::string Cualifica(const std::string& nombreVar) const;
   IFormulario& Formulario() const;
   bool CompruebaTags() const;
+  void EscribeIncrementado(const std::string& nombreVar, double nuevo);
   // First and last control bearing a tag (without regard to case), from an index that is rebuilt
   // whenever the window's tags change.
   struct CPosiciones {

@@ -1,4 +1,5 @@
-// The form sheet's tag index follows the window's tags when another sheet or an unload changes them.
+// The form sheet's tag index follows the window's tags when another sheet or an unload changes
+// them, and increments never write a number beyond single precision.
 #include <gtest/gtest.h>
 
 #include "sheets/CFormMemoria.h"
@@ -38,6 +39,28 @@ TEST(CHojaFrmIndice, SigueLosTagsQueCambianOtrasHojas) {
   reg.Limpia();
   EXPECT_FLOAT_EQ(hoja.GetVarFloat("T11t", false), 2.0f);
   EXPECT_TRUE(reg.Mensajes().empty());
+}
+
+}  // namespace
+}  // namespace talvero
+
+namespace talvero {
+namespace {
+
+TEST(CHojaFrmIncrementos, UnResultadoFueraDeRangoDejaElCampo) {
+  CRegistroMensajes reg;
+  CFormMemoria frm = Ventana();
+  frm.LetValorDe("Text1", "3.3e38");
+  CHojaFrm hoja;
+  ASSERT_TRUE(hoja.Ini(frm, false, ""));
+  hoja.LetIncrePorcen("R11t", 10.0f);
+  hoja.LetIncrementa("R11t", 3e38f);
+  EXPECT_EQ(frm.Valor("Text1"), "3.3e38");
+  EXPECT_EQ(reg.Textos(), (std::vector<std::string>{
+                              "Error : valor fuera de rango en la referencia R11t",
+                              "Error : valor fuera de rango en la referencia R11t"}));
+  hoja.LetIncrePorcen("T11t", 10.0f);
+  EXPECT_EQ(frm.Valor("Text2"), "2.2");
 }
 
 }  // namespace
