@@ -76,7 +76,7 @@ struct CasoPresion {
   bool resultantes;
 };
 
-// Tension not admitted; the expected figures are the design's, rounded.
+// Tension not admitted; the expected figures are worked by hand, rounded.
 const CasoPresion kCasos[] = {
     {-300, 0, 100, 100, -1, 1, true, 150, -0.5f, 150, 0.5f, true},
     {-300, 100, 200, 0, -1, 1, true, 225, -0.5556f, 75, 0.3333f, true},

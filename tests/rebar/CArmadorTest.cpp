@@ -95,7 +95,7 @@ TEST(CArmadorTest, CuentasMultiplos) {
   // 10 cm2: "16" rounds to 5 bars, which a multiple of 2 lifts to 6; of "12", 9 becomes 10.
   CDatos d;
   d.multiplo = 2;
-  d.lado = 0.5f;  // x = 0.9 as in the worked example
+  d.lado = 0.5f;  // x = 0.9, as in the 10 cm2 example
   const Textos dos = Lineas(d);
   EXPECT_NE(std::find(dos.begin(), dos.end(), "6 fi 16"), dos.end());
   EXPECT_NE(std::find(dos.begin(), dos.end(), "10 fi 12"), dos.end());
