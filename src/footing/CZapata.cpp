@@ -188,11 +188,11 @@ void CZapata::GetCoorPtoIni3D(const std::string& sref, float& x, float& y, float
   Pieza(sref).GetCoorPtoIni3D(x, y, z);
 }
 
-CPieza3D* CZapata::GetPieza(const std::string& ref) const {
+CPieza3D* CZapata::GetPieza(std::string_view ref) const {
   return zapataT_ != nullptr ? zapataT_->GetPieza(ref) : nullptr;
 }
 
-CPieza3D& CZapata::Pieza(const std::string& ref) const {
+CPieza3D& CZapata::Pieza(std::string_view ref) const {
   CPieza3D* pieza = GetPieza(ref);
   VERIFICA(pieza != nullptr, "la zapata no tiene la pieza pedida");
   return *pieza;
@@ -206,7 +206,7 @@ float CZapata::GetCantoY() const {
 float CZapata::GetLargoZ() const { return Pieza(kBase).GetCantoIniZ(); }
 
 float CZapata::GetLargoX(const std::string& ref) const {
-  return Pieza(ref.empty() ? std::string(kBase) : ref).GetLargoX();
+  return Pieza(ref.empty() ? std::string_view(kBase) : std::string_view(ref)).GetLargoX();
 }
 
 float CZapata::GetCantoYSinRecub() const { return GetCantoY() - recubArma_; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "sheets/IObjDat.h"
 
@@ -56,7 +57,7 @@ class CZapata : public IObjDat {
   void GetCoorPtoFin3D(const std::string& sref, float& x, float& y, float& z) const;
   void GetCoorPtoIni3D(const std::string& sref, float& x, float& y, float& z) const;
   // The named piece, or null.
-  CPieza3D* GetPieza(const std::string& ref) const;
+  CPieza3D* GetPieza(std::string_view ref) const;
 
   float GetCantoY() const;
   float GetLargoZ() const;
@@ -83,7 +84,7 @@ class CZapata : public IObjDat {
   bool CreaBaseYTerreno(float a, float h, float b, float h_2, float rec);
   bool AnyadePilastra(float x, float y, float z, float dimXX, float dimYY, float dimZZ,
                       std::shared_ptr<const Cmateria> material);
-  CPieza3D& Pieza(const std::string& ref) const;
+  CPieza3D& Pieza(std::string_view ref) const;
   float PesoPorVolumen(const Cmateria& material) const;
 
   std::unique_ptr<CEstru3D> zapataT_;

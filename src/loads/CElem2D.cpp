@@ -25,20 +25,15 @@ void ResultanteBloque(float xa, float sa, float xb, float sb, float anchoB, floa
     pos = (xa + xb) / 2;
     return;
   }
-  CMatriz p = CMatriz::Puntos(5);
   const float coor[5][2] = {{xa, 0}, {xb, 0}, {xb, sb}, {xa, sa}, {xa, 0}};
-  for (int i = 0; i < 5; ++i) {
-    p(i + 1, 1) = coor[i][0];
-    p(i + 1, 2) = coor[i][1];
-  }
-  CSeccG bloque;
-  if (!bloque.asigna_coor(5, p)) {
+  float area, yg;
+  if (!CSeccG::AreaYg(5, coor, area, yg)) {
     r = 0;
     pos = 0;
     return;
   }
-  r = bloque.area() * anchoB;
-  pos = bloque.Yg();
+  r = area * anchoB;
+  pos = yg;
 }
 
 }  // namespace

@@ -95,6 +95,29 @@ bool CSeccG::asigna_coor(std::int32_t NumpAux, const CMatriz& pto2dAux) {
   return true;
 }
 
+bool CSeccG::AreaYg(std::int32_t numPtos, const float (*pto)[2], float& area, float& yg) {
+  VERIFICA(numPtos >= 1 && pto[numPtos - 1][0] == pto[0][0] && pto[numPtos - 1][1] == pto[0][1],
+           "contorno no cerrado");
+  // The same side contributions, summed in the same order, as asigna_coor.
+  float sumaArea = 0, sumaYgA = 0;
+  CSecc2p lado;
+  for (int i = 0; i + 1 < numPtos; ++i) {
+    const float y1 = pto[i][0], z1 = pto[i][1];
+    const float y2 = pto[i + 1][0], z2 = pto[i + 1][1];
+    lado.asigna_coor(y1, z1, y2, z2);
+    sumaArea += lado.GetArea();
+    lado.asigna_coor(z1, y1, z2, y2);
+    sumaYgA += lado.GetArea() * lado.ZgT;
+  }
+  if (sumaArea == 0) {
+    Mensaje(Icono::Error, "Area de sección=0...");
+    return false;
+  }
+  area = -sumaArea;
+  yg = -sumaYgA / sumaArea;
+  return true;
+}
+
 std::int32_t CSeccG::IniRectangulo(float dimYY, float dimZZ) {
   const float y = dimYY / 2, z = dimZZ / 2;
   CMatriz pto = CMatriz::Puntos(5);

@@ -47,6 +47,9 @@ class CSeccG : public ICSeccG {
   // Sets the contour (points 1..NumpAux of pto2dAux) and computes every property; false (after a
   // message) when the area is 0.
   bool asigna_coor(std::int32_t NumpAux, const CMatriz& pto2dAux);
+  // The area and Yg that asigna_coor would give the closed contour pto[0..numPtos-1], without
+  // building the section; false (after the same message) when the area is 0.
+  static bool AreaYg(std::int32_t numPtos, const float (*pto)[2], float& area, float& yg);
   // The dimYY x dimZZ rectangle centred on the origin.
   std::int32_t IniRectangulo(float dimYY, float dimZZ);
   // The contour of pto2dIn offset by dista to the left of each side (inwards when counter-clockwise).

@@ -81,9 +81,9 @@ IPieza3D& CEstru3D::GetPiezaI(const std::string& ref) const {
   return *pieza;
 }
 
-CPieza3D* CEstru3D::GetPieza(const std::string& ref) const {
+CPieza3D* CEstru3D::GetPieza(std::string_view ref) const {
   for (const auto& pieza : COLPieza3DT_)
-    if (IgualesSinCaso(pieza->GetRef(), ref)) return pieza.get();
+    if (IgualesSinCaso(pieza->Ref(), ref)) return pieza.get();
   return nullptr;
 }
 

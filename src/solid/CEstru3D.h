@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "solid/CPieza3D.h"
@@ -40,7 +41,7 @@ class CEstru3D : public IPieza3D {
   // The named piece; the name must exist.
   IPieza3D& GetPiezaI(const std::string& ref) const;
   // The named piece, or null.
-  CPieza3D* GetPieza(const std::string& ref) const;
+  CPieza3D* GetPieza(std::string_view ref) const;
   std::int32_t GetNumPiezas() const { return static_cast<std::int32_t>(COLPieza3DT_.size()); }
   // The pieces in the order of addition.
   const std::vector<std::unique_ptr<CPieza3D>>& COLPieza3DT() const { return COLPieza3DT_; }

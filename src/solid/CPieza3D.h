@@ -56,6 +56,8 @@ class CPieza3D : public IPieza3D {
   float GetIyyIni() const override;
   float GetIzzIni() const override;
   std::string GetRef() const override { return ref_; }
+  // The same reference without a copy, for lookups by name.
+  const std::string& Ref() const { return ref_; }
   void GetCoorPtoFin3D(float& x, float& y, float& z) const override;
   void GetCoorPtoMedio3D(float& x, float& y, float& z) const override;
   void GetCoorPtoIni3D(float& x, float& y, float& z) const override;

@@ -167,6 +167,41 @@ TEST(CSeccGTest, AreaNulaYContornoAbierto) {
   EXPECT_DEATH(s.IniHomotetica(abierto, 0.1f), "");
 }
 
+// The light path must give exactly the section's own figures: pressure resultants are printed.
+TEST(CSeccGTest, AreaYgSinSeccionIgualQueLaSeccion) {
+  const std::vector<std::vector<std::pair<float, float>>> contornos = {
+      {{-1.3f, 0}, {0, 0}, {0, 18.3649f}, {-1.3f, 24.4411f}},
+      {{0, 0}, {1.3f, 0}, {1.3f, 12.2891f}, {0, 18.3649f}},
+      {{-0.7f, 0}, {0.93333f, 0}, {0.93333f, 0}, {-0.7f, 41.0f / 3}},
+      {{3, 0}, {-2, 0}, {-2, 1e-3f}, {3, 7e5f}},
+      {{36, -66}, {48, -66}, {48, 6}, {-36, 6}, {-36, 66}, {-48, 66}, {-48, -6}, {36, -6}}};
+  for (const auto& puntos : contornos) {
+    SCOPED_TRACE(::testing::Message() << "contorno de " << puntos.size() << " puntos");
+    const int n = static_cast<int>(puntos.size()) + 1;
+    float plano[10][2];
+    CMatriz tabla = CMatriz::Puntos(n);
+    for (int i = 0; i < n; ++i) {
+      const auto& [y, z] = puntos[static_cast<std::size_t>(i) % puntos.size()];
+      plano[i][0] = tabla(i + 1, 1) = y;
+      plano[i][1] = tabla(i + 1, 2) = z;
+    }
+    CSeccG s;
+    ASSERT_TRUE(s.asigna_coor(n, tabla));
+    float area = 0, yg = 0;
+    ASSERT_TRUE(CSeccG::AreaYg(n, plano, area, yg));
+    EXPECT_EQ(area, s.area());
+    EXPECT_EQ(yg, s.Yg());
+  }
+
+  CRegistroMensajes reg;
+  const float linea[4][2] = {{0, 0}, {1, 1}, {3, 3}, {0, 0}};
+  float area = 7, yg = 7;
+  EXPECT_FALSE(CSeccG::AreaYg(4, linea, area, yg));
+  EXPECT_EQ(reg.Textos(), std::vector<std::string>{"Area de sección=0..."});
+  const float abierto[3][2] = {{0, 0}, {2, 0}, {2, 1}};
+  EXPECT_DEATH(CSeccG::AreaYg(3, abierto, area, yg), "");
+}
+
 TEST(CSeccGTest, ContornoDesplazado) {
   CRegistroMensajes reg;
   struct Caso {
