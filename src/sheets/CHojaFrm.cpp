@@ -84,22 +84,31 @@ IFormulario& CHojaFrm::Formulario() const {
 }
 
 bool CHojaFrm::CompruebaTags() const {
-  // One pass with a hash of folded tags: the check runs on every sheet a cycle creates.
+  // The check runs on every sheet a cycle creates: the index it needs anyway finds the repeats.
+  const int culpable = Indexa();
+  if (culpable < 0) return true;
+  Mensaje(Icono::Error,
+          "Formulario no válido, hay 2 tags iguales (" + Formulario().GetTag(culpable) + ")");
+  return false;
+}
+
+int CHojaFrm::Indexa() const {
   const IFormulario& frm = Formulario();
   const int n = frm.NumControles();
-  std::unordered_map<std::string, int> primero;  // folded tag -> first control bearing it
-  primero.reserve(static_cast<std::size_t>(n));
-  int culpable = -1;  // first control of the earliest tag repeated outside a control array
-  for (int j = 0; j < n; ++j) {
-    const std::string tag = frm.GetTag(j);
+  indice_.clear();
+  indice_.reserve(static_cast<std::size_t>(n));
+  int culpable = -1;
+  for (int i = 0; i < n; ++i) {
+    const std::string tag = frm.GetTag(i);
     if (tag.empty()) continue;
-    const auto [it, nuevo] = primero.try_emplace(Minusculas(tag), j);
-    if (!nuevo && !frm.GetIndice(j).has_value() && (culpable < 0 || it->second < culpable))
-      culpable = it->second;
+    auto [it, nuevo] = indice_.try_emplace(Minusculas(tag), CPosiciones{i, i});
+    if (nuevo) continue;
+    it->second.ultimo = i;
+    const int primero = it->second.primero;
+    if (!frm.GetIndice(i).has_value() && (culpable < 0 || primero < culpable)) culpable = primero;
   }
-  if (culpable < 0) return true;
-  Mensaje(Icono::Error, "Formulario no válido, hay 2 tags iguales (" + frm.GetTag(culpable) + ")");
-  return false;
+  versionIndice_ = frm.GetVersionTags();
+  return culpable;
 }
 
 std::string CHojaFrm::Cualifica(const std::string& nombreVar) const {
@@ -107,17 +116,7 @@ std::string CHojaFrm::Cualifica(const std::string& nombreVar) const {
 }
 
 const CHojaFrm::CPosiciones* CHojaFrm::Busca(const std::string& nombre) const {
-  const IFormulario& frm = Formulario();
-  if (versionIndice_ != frm.GetVersionTags()) {
-    indice_.clear();
-    for (int i = 0; i < frm.NumControles(); ++i) {
-      const std::string tag = frm.GetTag(i);
-      if (tag.empty()) continue;
-      auto [it, nuevo] = indice_.try_emplace(Minusculas(tag), CPosiciones{i, i});
-      if (!nuevo) it->second.ultimo = i;
-    }
-    versionIndice_ = frm.GetVersionTags();
-  }
+  if (versionIndice_ != Formulario().GetVersionTags()) Indexa();
   const auto it = indice_.find(Minusculas(nombre));
   return it == indice_.end() ? nullptr : &it->second;
 }

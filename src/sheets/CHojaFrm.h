@@ -83,6 +83,9 @@ class CHojaFrm : public IHojaDat {
     int ultimo;
   };
   const CPosiciones* Busca(const std::string& nombre) const;
+  // Rebuilds the index; the first control of the earliest tag repeated outside a control array,
+  // or -1.
+  int Indexa() const;
   std::optional<int> BuscaControl(const std::string& nombre) const;  // last match, for writes
 
   IFormulario* formulario_ = nullptr;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -92,32 +93,32 @@ void CHojaText::SetObjetoIni(const std::string& nombreObj, bool esResultado,
                              const std::optional<std::string>&) {
   VERIFICA(!nombreObj.empty(), "objeto sin nombre en la hoja de texto");
   posicionado_ = false;
-  if (etiquetaAbierta_) texto_ += std::string(">") + kSalto;
+  if (etiquetaAbierta_) texto_.append(">").append(kSalto);
   texto_ += kSalto;
   const std::string elemento = esResultado ? "resultado-" + nombreObj : nombreObj;
   if (!pila_.empty()) sangria_ += kSangriaNivel;
   pila_.push_back(elemento);
   esResultado_ = esResultado;
-  texto_ += sangria_ + "<" + elemento + " ";
+  texto_.append(sangria_).append("<").append(elemento).append(" ");
   etiquetaAbierta_ = true;
 }
 
 void CHojaText::SetObjetoFin() {
   VERIFICA(!pila_.empty(), "cierre de objeto sin objeto abierto");
-  const std::string sangriaObjeto = sangria_;
-  const std::string elemento = pila_.back();
+  const std::string elemento = std::move(pila_.back());
   pila_.pop_back();
+  posicionado_ = false;
+  if (etiquetaAbierta_) {
+    texto_.append(">").append(kSalto).append(descripciones_).append(kSalto);
+    descripciones_.clear();
+    etiquetaAbierta_ = false;
+  }
+  // The closing tag keeps the object's own indent, taken off afterwards.
+  texto_.append(sangria_).append("</").append(elemento).append("> ").append(kSalto);
   if (pila_.empty())
     sangria_.clear();
   else
     sangria_.resize(sangria_.size() - 3);
-  posicionado_ = false;
-  if (etiquetaAbierta_) {
-    texto_ += std::string(">") + kSalto + descripciones_ + kSalto;
-    descripciones_.clear();
-    etiquetaAbierta_ = false;
-  }
-  texto_ += sangriaObjeto + "</" + elemento + "> " + kSalto;
   if (elemento != "celda") texto_ += kSalto;
 }
 
@@ -125,8 +126,11 @@ void CHojaText::SetVariable(const std::string& nombreVar, const CValor& vaux,
                             const std::optional<std::string>& descripcion) {
   VERIFICA(!nombreVar.empty(), "referencia vacía en la hoja de texto");
   const std::string valor = vaux.ComoTexto();
-  if (descripcion && !descripcion->empty()) descripciones_ += *descripcion + " = " + valor;
-  texto_ += kSalto + sangria_ + nombreVar + "= \"" + valor + "\"";
+  // Appended piece by piece: a report writes thousands of these.
+  if (descripcion && !descripcion->empty())
+    descripciones_.append(*descripcion).append(" = ").append(valor);
+  texto_.append(kSalto).append(sangria_).append(nombreVar).append("= \"").append(valor).append(
+      "\"");
 }
 
 void CHojaText::PoneTablaEnHoja(const std::string& refIni, const std::string&, std::int32_t,
