@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
+#include <cctype>
 
 #include "drawing/CCuadro3D.h"
 #include "drawing/CDocumentoCad.h"
@@ -504,6 +504,32 @@ TEST(CProbZap, MessagesOfSheetPieceFootingAndProblemComeInThatOrder) {
                               "Error en la creación de Base", "Error al crear la zapata."}));
 }
 
+// Element names (with "/" for end tags) and attribute names of a report, in order.
+std::vector<std::string> MarcasDelInforme(const std::string& texto) {
+  const auto palabra = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  std::vector<std::string> marcas;
+  for (std::size_t i = 0; i < texto.size();) {
+    if (texto[i] == '<') {
+      std::size_t j = i + 1;
+      if (j < texto.size() && texto[j] == '/') ++j;
+      if (j < texto.size() && std::isalpha(static_cast<unsigned char>(texto[j]))) {
+        while (j < texto.size() && (palabra(texto[j]) || texto[j] == '-')) ++j;
+        marcas.push_back(texto.substr(i + 1, j - i - 1));
+        i = j;
+        continue;
+      }
+    } else if (palabra(texto[i])) {
+      std::size_t j = i;
+      while (j < texto.size() && palabra(texto[j])) ++j;
+      if (texto.compare(j, 3, "= \"") == 0) marcas.push_back(texto.substr(i, j - i));
+      i = j;
+      continue;
+    }
+    ++i;
+  }
+  return marcas;
+}
+
 TEST(CProbZap, ReportNestsDataAndResultsInOrder) {
   const float tecleadas[3][3] = {{50, 0, 0}, {0, 0, 0}, {0, 0, 0}};
   const auto prob = PorDefecto(HipotesisTecleadas(tecleadas));
@@ -516,11 +542,7 @@ TEST(CProbZap, ReportNestsDataAndResultsInOrder) {
   const std::string texto = hoja.GetTexto(true);
 
   // Elements and attribute names in the order they appear.
-  std::vector<std::string> vistos;
-  const std::regex marca(R"(<(/?[A-Za-z][\w-]*)|([\w]+)= ")");
-  for (auto it = std::sregex_iterator(texto.begin(), texto.end(), marca);
-       it != std::sregex_iterator(); ++it)
-    vistos.push_back((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
+  const std::vector<std::string> vistos = MarcasDelInforme(texto);
   std::vector<std::string> esperados = {"Calculo-de-Zapata", "Prob-Zapata", "P_1", "P_2", "P_3",
                                         "MM_1", "MM_2", "MM_3", "V_1", "V_2", "V_3", "Zapata",
                                         "a", "b", "h", "a_1", "b_1", "h_4", "rec", "h_2",
