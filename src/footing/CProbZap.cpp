@@ -109,14 +109,15 @@ bool CProbZap::ResultadosFinitos() const {
     return false;
 
   const auto elem2d = ElemSinCargas();
+  const CComunCargas comun = ComunCargas(*elem2d);
   for (std::int32_t tipo = 0; tipo <= 2; ++tipo)
     for (std::int32_t n = 1; n <= kNumHipotesis; ++n) {
       float f[6];
-      CargaDeHipotesis(*elem2d, n, tipo).GetValorEsfuerzos(f[0], f[1], f[2], f[3], f[4], f[5]);
+      CargaDeHipotesis(comun, n, tipo).GetValorEsfuerzos(f[0], f[1], f[2], f[3], f[4], f[5]);
       for (float valor : f)
         if (!Finito(valor)) return false;
     }
-  for (std::int32_t tipo = 0; tipo <= 2; ++tipo) AnyadeCargas(*elem2d, tipo);
+  AnyadeCargas(*elem2d, comun);
   for (std::int32_t n = 1; n <= kNumHipotesis; ++n) {
     float s1, x1, s2, x2;
     elem2d->GetTensiones1DX(GetRefHipo(n, 1), s1, x1, s2, x2, false);
@@ -160,7 +161,7 @@ std::string CProbZap::GetRefHipo(std::int32_t numHipo, std::int32_t tipoCarga) {
 
 std::unique_ptr<CElem2D> CProbZap::CreaElemTerreno() const {
   auto elem2d = ElemSinCargas();
-  for (std::int32_t tipoCarga = 0; tipoCarga <= 2; ++tipoCarga) AnyadeCargas(*elem2d, tipoCarga);
+  AnyadeCargas(*elem2d, ComunCargas(*elem2d));
   return elem2d;
 }
 
@@ -174,30 +175,39 @@ std::unique_ptr<CElem2D> CProbZap::ElemSinCargas() const {
   return elem2d;
 }
 
-void CProbZap::AnyadeCargas(CElem2D& elem2d, std::int32_t tipoCarga) const {
-  for (std::int32_t numHipo = 1; numHipo <= kNumHipotesis; ++numHipo)
-    elem2d.InsertarCargaEnNudoCentro(GetRefHipo(numHipo, tipoCarga),
-                                     CargaDeHipotesis(elem2d, numHipo, tipoCarga));
+void CProbZap::AnyadeCargas(CElem2D& elem2d, const CComunCargas& comun) const {
+  for (std::int32_t tipoCarga = 0; tipoCarga <= 2; ++tipoCarga)
+    for (std::int32_t numHipo = 1; numHipo <= kNumHipotesis; ++numHipo)
+      elem2d.InsertarCargaEnNudoCentro(GetRefHipo(numHipo, tipoCarga),
+                                       CargaDeHipotesis(comun, numHipo, tipoCarga));
 }
 
-CCargaPunt CProbZap::CargaDeHipotesis(const CElem2D& elem2d, std::int32_t numHipo,
-                                      std::int32_t tipoCarga) const {
-  float xTop, yTop, zTop, xC, yC, zC;
-  zapata_->GetCoorPtoFin3D("Pilastra", xTop, yTop, zTop);
+CProbZap::CComunCargas CProbZap::ComunCargas(const CElem2D& elem2d) const {
+  CComunCargas comun{};
+  float xTop, zTop;
+  zapata_->GetCoorPtoFin3D("Pilastra", xTop, comun.yTop, zTop);
   // The pedestal stands on the base's axis; its turned top misses it only by the rounding of the
   // 90° turn, which would put a spurious moment x·N into every case (and an enormous overturning
-  // coefficient into an axial-only one).
+  // coefficient into an axial-only one): the cases take the top on the axis.
   VERIFICA(zapata_->GetPilastraCentrada(), "pilastra no centrada");
-  xTop = 0, zTop = 0;
-  elem2d.GetCoorXYZPtoMedio(xC, yC, zC);
-  const float pesoTotal = zapata_->GetPesoHormigon() + zapata_->GetPesoTierra();
+  elem2d.GetCoorXYZPtoMedio(comun.xC, comun.yC, comun.zC);
+  comun.pesoTotal = zapata_->GetPesoHormigon() + zapata_->GetPesoTierra();
+  comun.pesoPilastra = zapata_->GetPesoPilastra();
+  return comun;
+}
+
+CCargaPunt CProbZap::CargaDeHipotesis(const CComunCargas& comun, std::int32_t numHipo,
+                                      std::int32_t tipoCarga) const {
+  const float xTop = 0, yTop = comun.yTop, zTop = 0;
+  const float xC = comun.xC, yC = comun.yC, zC = comun.zC;
+  const float pesoTotal = comun.pesoTotal;
   const float n = matHipNMV_(numHipo, 1);
   const float m = matHipNMV_(numHipo, 2);
   const float v = matHipNMV_(numHipo, 3);
   CCargaPunt carga;
   switch (tipoCarga) {
     case 0:
-      carga.Ini(0, -(pesoTotal - zapata_->GetPesoPilastra()), 0, 0, 0, 0);
+      carga.Ini(0, -(pesoTotal - comun.pesoPilastra), 0, 0, 0, 0);
       break;
     case 1:
       carga.Ini(v, n, 0, 0, 0, m);

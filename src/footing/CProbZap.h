@@ -77,9 +77,16 @@ class CProbZap {
   bool CreaZapata(IHojaDat* hojaDatI, const std::string& sArmaymenos,
                   const std::string& sArmaymas);
   bool ResultadosFinitos() const;
+  // What the nine load cases on one element share, found once for all of them.
+  struct CComunCargas {
+    float yTop, xC, yC, zC;
+    float pesoTotal, pesoPilastra;
+  };
   std::unique_ptr<CElem2D> ElemSinCargas() const;
-  void AnyadeCargas(CElem2D& elem2d, std::int32_t tipoCarga) const;
-  CCargaPunt CargaDeHipotesis(const CElem2D& elem2d, std::int32_t numHipo,
+  CComunCargas ComunCargas(const CElem2D& elem2d) const;
+  // The nine load cases, by load type and then hypothesis.
+  void AnyadeCargas(CElem2D& elem2d, const CComunCargas& comun) const;
+  CCargaPunt CargaDeHipotesis(const CComunCargas& comun, std::int32_t numHipo,
                               std::int32_t tipoCarga) const;
   void OutResHipotesis(IHojaDat& hoja, const CElem2D& elem2d, std::int32_t tipoSalida,
                        std::int32_t numHipo) const;

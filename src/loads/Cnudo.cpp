@@ -26,9 +26,12 @@ void Cnudo::Ini(float x, float y, float z) {
 }
 
 const CCargaPunt* Cnudo::Busca(const std::string& ref) const {
-  for (const auto& [clave, carga] : cargas_) {
+  // References are unique without regard to case, so an exact match is the one; it is the usual
+  // lookup, and much cheaper than folding every stored reference of the same length.
+  for (const auto& [clave, carga] : cargas_)
+    if (clave == ref) return carga.get();
+  for (const auto& [clave, carga] : cargas_)
     if (IgualesSinCaso(clave, ref)) return carga.get();
-  }
   return nullptr;
 }
 
@@ -135,8 +138,9 @@ float Cnudo::GetComponenteCarga(const std::string& refHipo, std::int32_t esfu) c
 }
 
 bool Cnudo::GetCarga(const std::string& refHipo, CCargaPunt& carga) const {
-  if (!GetHayCargas(refHipo)) return false;
-  Busca(refHipo)->Copia(carga);
+  const CCargaPunt* guardada = Busca(refHipo);
+  if (guardada == nullptr || !guardada->GetHayEsfuerzo()) return false;
+  guardada->Copia(carga);
   return true;
 }
 

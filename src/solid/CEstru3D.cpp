@@ -82,6 +82,9 @@ IPieza3D& CEstru3D::GetPiezaI(const std::string& ref) const {
 }
 
 CPieza3D* CEstru3D::GetPieza(std::string_view ref) const {
+  // References are unique without regard to case: an exact match, the usual one, is the piece.
+  for (const auto& pieza : COLPieza3DT_)
+    if (pieza->Ref() == ref) return pieza.get();
   for (const auto& pieza : COLPieza3DT_)
     if (IgualesSinCaso(pieza->Ref(), ref)) return pieza.get();
   return nullptr;
