@@ -25,6 +25,14 @@ CLogicaCargas::CLogicaCargas(IFormulario& frmCargas) : frm_(frmCargas), matriz_(
 
 float CLogicaCargas::Factor(int k) { return k == 3 ? 10.0f : -10.0f; }
 
+std::optional<float> CLogicaCargas::Almacenado(std::string_view tecleado, int k) {
+  const std::optional<float> leido = LeeNumeroSingle(tecleado);
+  if (!leido) return std::nullopt;
+  const float valor = *leido * Factor(k);
+  if (!std::isfinite(valor)) return std::nullopt;
+  return valor + 0.0f;  // + 0 keeps an unloaded -0 out of the matrix
+}
+
 bool CLogicaCargas::Ini(CMatriz& matHipNMV, float coefMayoraSC) {
   for (int i = 0; i < 9; ++i) {
     const int j = i / 3 + 1, k = i % 3 + 1;
@@ -45,13 +53,10 @@ void CLogicaCargas::Acepta() {
   for (int i = 0; i < 9; ++i) {
     const int j = i / 3 + 1, k = i % 3 + 1;
     const int pos = Posicion(frm_, "Text1", i);
-    const std::optional<float> tecleado = LeeNumeroSingle(frm_.GetValor(pos));
-    float valor = tecleado ? *tecleado * Factor(k) : 0.0f;
-    if (!tecleado || !std::isfinite(valor)) {
+    const std::optional<float> valor = Almacenado(frm_.GetValor(pos), k);
+    if (!valor)
       Mensaje(Icono::Error, "Error : valor fuera de rango en la referencia " + frm_.GetTag(pos));
-      valor = 0.0f;
-    }
-    matriz_(j, k) = valor + 0.0f;
+    matriz_(j, k) = valor.value_or(0.0f);
   }
   aceptado_ = true;
   frm_.Descarga();

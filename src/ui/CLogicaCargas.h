@@ -1,6 +1,9 @@
 // The loads dialog's logic over its window: typed t and t·m to the hypothesis matrix and back.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "sheets/Matriz.h"
 
 namespace talvero {
@@ -24,6 +27,8 @@ class CLogicaCargas {
   const CMatriz& GetMatriz() const { return matriz_; }
   // -10 for N and M, +10 for V (k = 1, 2, 3).
   static float Factor(int k);
+  // The stored value of a typed text for component k; none when it is out of single range.
+  static std::optional<float> Almacenado(std::string_view tecleado, int k);
 
  private:
   IFormulario& frm_;

@@ -1,7 +1,6 @@
 // Project files: the report written as XML, and its inputs read back through the text sheet.
 #include "ui/CProyecto.h"
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,7 +11,6 @@
 #include "sheets/CHojaText.h"
 #include "sheets/IFormulario.h"
 #include "sheets/Mensajes.h"
-#include "sheets/Numeros.h"
 #include "sheets/Texto.h"
 #include "sheets/Verifica.h"
 #include "ui/CLogicaCargas.h"
@@ -122,10 +120,9 @@ bool CProyecto::LeeDocumento(CHojaText& hoja, const std::string& nombre) {
   std::vector<std::string> fueraDeRango;
   for (std::size_t i = 0; i < cargas.size(); ++i) {
     const int k = static_cast<int>(i / 3) + 1, n = static_cast<int>(i % 3) + 1;
-    const std::optional<float> leida = LeeNumeroSingle(cargas[i]);
-    const float valor = leida ? *leida * CLogicaCargas::Factor(k) : 0.0f;
-    if (!leida || !std::isfinite(valor)) fueraDeRango.push_back(nombresCarga[i]);
-    matriz(n, k) = valor + 0.0f;  // + 0 keeps an unloaded -0 out of the matrix
+    const std::optional<float> valor = CLogicaCargas::Almacenado(cargas[i], k);
+    if (!valor) fueraDeRango.push_back(nombresCarga[i]);
+    matriz(n, k) = valor.value_or(0.0f);
   }
   if (!fueraDeRango.empty()) {
     Mensaje(Icono::Error, "No se puede abrir el proyecto " + nombre +
