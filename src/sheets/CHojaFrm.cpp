@@ -1,7 +1,6 @@
 // Form sheet over an abstract window.
 #include "sheets/CHojaFrm.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -32,12 +31,6 @@ std::optional<double> TextoNumerico(const std::string& s) {
   return v;
 }
 
-std::string ConFormato(const std::string& patron, double valor) {
-  if (patron == "#.00") return FormatoDosDecimales(valor);
-  if (patron == "#") return FormatoEntero(valor);
-  return TextoGeneral(valor);
-}
-
 // The text written for `vaux` under the pattern `patron` (empty: unchanged).
 std::string TextoConFormato(const std::string& patron, const CValor& vaux) {
   if (patron.empty()) return vaux.ComoTexto();
@@ -46,9 +39,9 @@ std::string TextoConFormato(const std::string& patron, const CValor& vaux) {
       return AplicaFormato(patron, vaux.ComoFloat());
     case CValor::Tipo::Double:
     case CValor::Tipo::Entero:
-      return ConFormato(patron, vaux.ComoDouble());
+      return AplicaFormato(patron, vaux.ComoDouble());
     case CValor::Tipo::Texto:
-      if (auto v = TextoNumerico(vaux.ComoTexto())) return ConFormato(patron, *v);
+      if (auto v = TextoNumerico(vaux.ComoTexto())) return AplicaFormato(patron, *v);
       return vaux.ComoTexto();
     default:
       return vaux.ComoTexto();

@@ -109,11 +109,19 @@ std::string FormatoEntero(double valor) {
   return std::to_string(n);
 }
 
-std::string AplicaFormato(const std::string& patron, float valor) {
+namespace {
+
+template <typename Real>
+std::string Aplica(const std::string& patron, Real valor) {
   if (patron == "#.00") return FormatoDosDecimales(valor);
   if (patron == "#") return FormatoEntero(valor);
   return TextoGeneral(valor);
 }
+
+}  // namespace
+
+std::string AplicaFormato(const std::string& patron, float valor) { return Aplica(patron, valor); }
+std::string AplicaFormato(const std::string& patron, double valor) { return Aplica(patron, valor); }
 
 long long RedondeaPar(double valor) {
   if (!std::isfinite(valor)) return 0;

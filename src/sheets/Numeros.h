@@ -26,8 +26,10 @@ std::string FormatoDosDecimales(double valor);
 // Pattern "#": rounded to a whole number (halves to even), empty when it rounds to 0.
 std::string FormatoEntero(double valor);
 
-// Applies a format pattern ("#.00", "#" or empty for the general form) to a number.
+// Applies a format pattern ("#.00", "#" or empty for the general form) to a number; the general
+// form follows the number's precision.
 std::string AplicaFormato(const std::string& patron, float valor);
+std::string AplicaFormato(const std::string& patron, double valor);
 
 // Rounds to the nearest integer, halves to even.
 long long RedondeaPar(double valor);
