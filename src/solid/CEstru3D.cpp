@@ -16,7 +16,7 @@ void CEstru3D::Ini(std::shared_ptr<const Cdiametro> diametros) {
 }
 
 void CEstru3D::Anyade(std::unique_ptr<CPieza3D> pieza) {
-  VERIFICA(GetPieza(pieza->GetRef()) == nullptr, "pieza repetida en la estructura");
+  VERIFICA(GetPieza(pieza->Ref()) == nullptr, "pieza repetida en la estructura");
   COLPieza3DT_.push_back(std::move(pieza));
 }
 
@@ -82,9 +82,7 @@ IPieza3D& CEstru3D::GetPiezaI(const std::string& ref) const {
 }
 
 CPieza3D* CEstru3D::GetPieza(std::string_view ref) const {
-  // References are unique without regard to case: an exact match, the usual one, is the piece.
-  for (const auto& pieza : COLPieza3DT_)
-    if (pieza->Ref() == ref) return pieza.get();
+  // The comparison settles an exact match, the usual one, before it folds any case.
   for (const auto& pieza : COLPieza3DT_)
     if (IgualesSinCaso(pieza->Ref(), ref)) return pieza.get();
   return nullptr;
