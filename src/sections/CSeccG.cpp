@@ -26,6 +26,36 @@ void VerificaCerrado(const CMatriz& pto, std::int32_t n) {
   }
 }
 
+// Side sums of a closed contour of numPtos points; punto(i) gives the (y, z) of point i from 0.
+struct CSumasLados {
+  float area = 0, Iz = 0, ZgA = 0, Izy = 0, Iy = 0, YgA = 0;
+};
+
+template <class Punto>
+CSumasLados SumaLados(std::int32_t numPtos, Punto punto) {
+  CSumasLados suma;
+  CSecc2p lado;
+  for (std::int32_t i = 0; i + 1 < numPtos; ++i) {
+    const auto [y1, z1] = punto(i);
+    const auto [y2, z2] = punto(i + 1);
+    lado.asigna_coor(y1, z1, y2, z2);
+    suma.area += lado.GetArea();
+    suma.Iz += lado.GetI();
+    suma.ZgA += lado.GetArea() * lado.ZgT;
+    suma.Izy += lado.getIzy();
+    lado.asigna_coor(z1, y1, z2, y2);
+    suma.Iy += lado.GetI();
+    suma.YgA += lado.GetArea() * lado.ZgT;
+  }
+  return suma;
+}
+
+bool HayArea(float sumaArea) {
+  if (sumaArea != 0) return true;
+  Mensaje(Icono::Error, "Area de sección=0...");
+  return false;
+}
+
 }  // namespace
 
 float CSeccG::Jtor() const {
@@ -60,24 +90,11 @@ bool CSeccG::asigna_coor(std::int32_t NumpAux, const CMatriz& pto2dAux) {
     pto2d_(i, 2) = pto2dAux(i, 2);
   }
 
-  sumaArea_ = Iz_ = Iy_ = sumaIzy_ = YgA_ = ZgA_ = 0;
-  CSecc2p lado;
-  for (int i = 1; i < NumP_; ++i) {
-    const float y1 = pto2d_(i, 1), z1 = pto2d_(i, 2);
-    const float y2 = pto2d_(i + 1, 1), z2 = pto2d_(i + 1, 2);
-    lado.asigna_coor(y1, z1, y2, z2);
-    sumaArea_ += lado.GetArea();
-    Iz_ += lado.GetI();
-    ZgA_ += lado.GetArea() * lado.ZgT;
-    sumaIzy_ += lado.getIzy();
-    lado.asigna_coor(z1, y1, z2, y2);
-    Iy_ += lado.GetI();
-    YgA_ += lado.GetArea() * lado.ZgT;
-  }
-  if (sumaArea_ == 0) {
-    Mensaje(Icono::Error, "Area de sección=0...");
-    return false;
-  }
+  const CSumasLados suma =
+      SumaLados(NumP_, [this](int i) { return std::pair{pto2d_(i + 1, 1), pto2d_(i + 1, 2)}; });
+  sumaArea_ = suma.area, Iz_ = suma.Iz, Iy_ = suma.Iy;
+  sumaIzy_ = suma.Izy, YgA_ = suma.YgA, ZgA_ = suma.ZgA;
+  if (!HayArea(sumaArea_)) return false;
 
   const float S = sumaArea_;
   const double Sd = S;
@@ -98,23 +115,11 @@ bool CSeccG::asigna_coor(std::int32_t NumpAux, const CMatriz& pto2dAux) {
 bool CSeccG::AreaYg(std::int32_t numPtos, const float (*pto)[2], float& area, float& yg) {
   VERIFICA(numPtos >= 1 && pto[numPtos - 1][0] == pto[0][0] && pto[numPtos - 1][1] == pto[0][1],
            "contorno no cerrado");
-  // The same side contributions, summed in the same order, as asigna_coor.
-  float sumaArea = 0, sumaYgA = 0;
-  CSecc2p lado;
-  for (int i = 0; i + 1 < numPtos; ++i) {
-    const float y1 = pto[i][0], z1 = pto[i][1];
-    const float y2 = pto[i + 1][0], z2 = pto[i + 1][1];
-    lado.asigna_coor(y1, z1, y2, z2);
-    sumaArea += lado.GetArea();
-    lado.asigna_coor(z1, y1, z2, y2);
-    sumaYgA += lado.GetArea() * lado.ZgT;
-  }
-  if (sumaArea == 0) {
-    Mensaje(Icono::Error, "Area de sección=0...");
-    return false;
-  }
-  area = -sumaArea;
-  yg = -sumaYgA / sumaArea;
+  const CSumasLados suma =
+      SumaLados(numPtos, [pto](int i) { return std::pair{pto[i][0], pto[i][1]}; });
+  if (!HayArea(suma.area)) return false;
+  area = -suma.area;
+  yg = -suma.YgA / suma.area;
   return true;
 }
 
