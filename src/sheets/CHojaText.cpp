@@ -1,10 +1,11 @@
 // Text sheet: report writer and XML reader.
 #include "sheets/CHojaText.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <string_view>
 #include <utility>
 
 #include <pugixml.hpp>
@@ -17,12 +18,12 @@ namespace talvero {
 namespace {
 
 constexpr const char* kSalto = "\r\n";
-constexpr const char* kSangriaNivel = "   ";
+constexpr std::string_view kSangriaNivel = "   ";
 
-std::string NombreBase(const char* nombre) {
-  const std::string s = nombre;
-  const auto dosPuntos = s.find(':');
-  return dosPuntos == std::string::npos ? s : s.substr(dosPuntos + 1);
+// Read for every attribute on every lookup: a view, no copy.
+std::string_view NombreBase(std::string_view nombre) {
+  const auto dosPuntos = nombre.find(':');
+  return dosPuntos == std::string_view::npos ? nombre : nombre.substr(dosPuntos + 1);
 }
 
 std::string UrlDeFichero(const std::string& fileName) {
@@ -118,7 +119,7 @@ void CHojaText::SetObjetoFin() {
   if (pila_.empty())
     sangria_.clear();
   else
-    sangria_.resize(sangria_.size() - 3);
+    sangria_.resize(sangria_.size() - kSangriaNivel.size());
   if (elemento != "celda") texto_ += kSalto;
 }
 
