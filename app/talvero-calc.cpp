@@ -57,9 +57,6 @@ constexpr const char* kAyuda =
     "Estado de salida: 0 si el problema se definió, 1 si no, 2 si los argumentos no son válidos,\n"
     "3 si no se pudo escribir el fichero DXF, 4 si no se pudo leer el proyecto de --datos.\n";
 
-const char* const kCamposVentana[] = {"a",   "b",   "h",        "h_4",     "a_1",
-                                      "b_1", "h_2", "rec",      "redoInfe", "redoSupe"};
-const char* const kPrefijosCarga[] = {"P_", "MM_", "V_"};
 // Only shown in the loads dialog's factor box; the problem fixes the factor itself.
 constexpr float kCoefSCMostrado = 1.5f;
 
@@ -89,16 +86,15 @@ struct COrden {
   std::string errorUso;  // not empty: the arguments are not valid
 };
 
-// The tag of `lista` that equals `tag` without regard to case, or "".
-template <typename Lista>
-std::string BuscaTag(const Lista& lista, const std::string& tag) {
-  for (const char* t : lista)
+// The main-window field tag (those a project sets) equal to `tag` without regard to case, or "".
+std::string TagCampo(const std::string& tag) {
+  for (const char* t : CProyecto::kTags)
     if (IgualesSinCaso(t, tag)) return t;
   return "";
 }
 
 std::string TagCarga(const std::string& tag) {
-  for (const char* prefijo : kPrefijosCarga)
+  for (const char* prefijo : CProyecto::kPrefijosCarga)
     for (int n = 1; n <= 3; ++n) {
       const std::string candidato = prefijo + std::to_string(n);
       if (IgualesSinCaso(candidato, tag)) return candidato;
@@ -157,7 +153,7 @@ COrden LeeArgumentos(const std::vector<std::string>& args) {
       const std::size_t igual = arg.find('=');
       if (igual == std::string::npos) return error("argumento no válido: " + arg);
       const std::string tag = arg.substr(0, igual), texto = arg.substr(igual + 1);
-      if (const std::string t = BuscaTag(kCamposVentana, tag); !t.empty())
+      if (const std::string t = TagCampo(tag); !t.empty())
         orden.campos.emplace_back(t, texto);
       else if (const std::string c = TagCarga(tag); !c.empty())
         orden.cargas.emplace_back(c, texto);

@@ -21,7 +21,6 @@ namespace talvero {
 namespace {
 
 const std::string kNoEncontrado = "Error grave: no se ha encontrado el parámetro ";
-const char* const kPrefijosCarga[] = {"P_", "MM_", "V_"};
 constexpr std::size_t kNumDimensiones = 8;  // kTags before the two bar lines
 
 // While alive, the text sheet's "not found" messages are collected instead of shown one by one,

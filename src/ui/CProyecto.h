@@ -19,6 +19,8 @@ class CProyecto {
   // Tags of the main-window fields a project sets, in the order they are read.
   static constexpr std::array<const char*, 10> kTags = {
       "a", "b", "h", "a_1", "b_1", "h_4", "rec", "h_2", "redoInfe", "redoSupe"};
+  // Prefixes of the loads' names, N, M and V, each followed by the hypothesis 1..3 ("MM_2").
+  static constexpr std::array<const char*, 3> kPrefijosCarga = {"P_", "MM_", "V_"};
 
   CProyecto();
 
