@@ -123,21 +123,27 @@ void Carmasec::DibujaSeccion(ICuadro& cuadro, std::int32_t tipoOrienta, float /*
                              float escala, std::int16_t& color) const {
   color = 0;
   constexpr double kGrado = 3.14159265358979323846 / 180.0;
+  // The hexagon's directions are the same for every bar.
+  float coseno[6], seno[6];
+  for (std::int32_t v = 0; v < 6; ++v) {
+    const double angulo = (30.0 + 60.0 * v) * kGrado;
+    coseno[v] = static_cast<float>(std::cos(angulo));
+    seno[v] = static_cast<float>(std::sin(angulo));
+  }
+  CMatriz hexagono = CMatriz::Puntos(7);
   for (const CRedondo& r : redondos_) {
     // Circumradius equals the diameter, not the radius: the drawn prism is deliberately larger.
     const float radio = Diametro(r);
-    CMatriz hexagono = CMatriz::Puntos(7);
     for (std::int32_t v = 1; v <= 6; ++v) {
-      const double angulo = (30.0 + 60.0 * (v - 1)) * kGrado;
-      hexagono(v, 1) = r.y + radio * static_cast<float>(std::cos(angulo));
-      hexagono(v, 2) = r.z + radio * static_cast<float>(std::sin(angulo));
+      hexagono(v, 1) = r.y + radio * coseno[v - 1];
+      hexagono(v, 2) = r.z + radio * seno[v - 1];
     }
     hexagono(7, 1) = hexagono(1, 1);
     hexagono(7, 2) = hexagono(1, 2);
-    CSeccG inicio, fin;
+    CSeccG inicio;
     inicio.asigna_coor(7, hexagono);
-    fin.asigna_coor(7, hexagono);
     inicio.ptoyd(xini_);
+    CSeccG fin = inicio;  // the far end of the prism has the same outline
     fin.ptoyd(xfin_);
     inicio.DibujaSeccion(cuadro, &fin, posi3D_.get(), tipoOrienta, escala, 0);
   }

@@ -305,8 +305,7 @@ void CSeccEstruc::DibujaContorno(ICuadro& cuadroi, const ICSeccG* objFinal, cons
     cerca.DibujaSeccion(cuadroi, nullptr, posi3D, tipoOrienta, escala, color);
     return;
   }
-  CSeccG lejos;
-  lejos.asigna_coor(np, pto);
+  CSeccG lejos = cerca;  // the far end of a prism has the same outline
   lejos.ptoyd(objFinal->ptoyd());
   cerca.DibujaSeccion(cuadroi, &lejos, posi3D, tipoOrienta, escala, color);
 }
