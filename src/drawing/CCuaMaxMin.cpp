@@ -7,29 +7,26 @@
 
 namespace talvero {
 
-CCuaMaxMin::CCuaMaxMin() { Ini(0); }
-
 void CCuaMaxMin::Ini(std::int32_t tipoOrienta) {
   tipoOrienta_ = tipoOrienta;
-  puntos_.assign(1, CPunto{0, 0, 0});
+  puntos_.clear();
 }
 
 void CCuaMaxMin::AnyadePunto(float x, float y, float z) { puntos_.push_back({x, y, z}); }
 
 std::int32_t CCuaMaxMin::GetMaxMinXYZ(float& xmax, float& xmin, float& ymax, float& ymin,
                                       float& zmax, float& zmin) const {
-  VERIFICA(puntos_.size() > 1, "extensión pedida sin puntos recogidos");
-  const CPunto& p1 = puntos_[1];
+  VERIFICA(!puntos_.empty(), "extensión pedida sin puntos recogidos");
+  const CPunto& p1 = puntos_.front();
   xmax = xmin = p1.x;
   ymax = ymin = p1.y;
   zmax = zmin = p1.z;
-  for (std::size_t i = 2; i < puntos_.size(); ++i) {
-    const CPunto& p = puntos_[i];
+  for (const CPunto& p : puntos_) {
     xmax = std::max(xmax, p.x), xmin = std::min(xmin, p.x);
     ymax = std::max(ymax, p.y), ymin = std::min(ymin, p.y);
     zmax = std::max(zmax, p.z), zmin = std::min(zmin, p.z);
   }
-  return static_cast<std::int32_t>(puntos_.size() - 1);
+  return static_cast<std::int32_t>(puntos_.size());
 }
 
 bool CCuaMaxMin::bolita(float xcor, float ycor, float radio, std::optional<float> z,

@@ -11,8 +11,6 @@ namespace talvero {
 // Surface that learns the extents of whatever is drawn on it.
 class CCuaMaxMin : public ICuadro {
  public:
-  CCuaMaxMin();
-
   // Empties the collection and stores the orientation code (only 0 draws in 3D).
   void Ini(std::int32_t tipoOrienta);
   // Extents of the collected points and their number; at least one point must have been collected.
@@ -55,7 +53,7 @@ class CCuaMaxMin : public ICuadro {
   void AnyadePunto(float x, float y, float z);
 
   std::int32_t tipoOrienta_ = 0;
-  std::vector<CPunto> puntos_;  // puntos_[0] is the placeholder, never counted
+  std::vector<CPunto> puntos_;
 };
 
 }  // namespace talvero
