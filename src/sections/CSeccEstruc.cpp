@@ -77,14 +77,8 @@ bool CSeccEstruc::Ini(std::int32_t tipoSeccdat, std::int32_t tipoMaterialdat, fl
 bool CSeccEstruc::IniRectang(std::int32_t tipoMaterial, float dimZZ, float dimYY,
                              std::shared_ptr<const Cdiametro> diametros) {
   if (dimYY <= 0 || dimZZ <= 0) return false;
-  const float y = dimYY / 2, z = dimZZ / 2;
-  CMatriz pto = CMatriz::Puntos(5);
-  PonPunto(pto, 1, -y, -z);
-  PonPunto(pto, 2, y, -z);
-  PonPunto(pto, 3, y, z);
-  PonPunto(pto, 4, -y, z);
-  PonPunto(pto, 5, -y, -z);
-  return IniPorPuntos(1, tipoMaterial, pto, std::move(diametros), 0, false);
+  return IniPorPuntos(1, tipoMaterial, CSeccG::ContornoRectangulo(dimYY, dimZZ),
+                      std::move(diametros), 0, false);
 }
 
 bool CSeccEstruc::IniCircular(std::int32_t tipoMaterial, float diametro,

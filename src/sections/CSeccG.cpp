@@ -123,7 +123,7 @@ bool CSeccG::AreaYg(std::int32_t numPtos, const float (*pto)[2], float& area, fl
   return true;
 }
 
-std::int32_t CSeccG::IniRectangulo(float dimYY, float dimZZ) {
+CMatriz CSeccG::ContornoRectangulo(float dimYY, float dimZZ) {
   const float y = dimYY / 2, z = dimZZ / 2;
   CMatriz pto = CMatriz::Puntos(5);
   const float esquinas[5][2] = {{-y, -z}, {y, -z}, {y, z}, {-y, z}, {-y, -z}};
@@ -131,7 +131,11 @@ std::int32_t CSeccG::IniRectangulo(float dimYY, float dimZZ) {
     pto(i, 1) = esquinas[i - 1][0];
     pto(i, 2) = esquinas[i - 1][1];
   }
-  asigna_coor(5, pto);
+  return pto;
+}
+
+std::int32_t CSeccG::IniRectangulo(float dimYY, float dimZZ) {
+  asigna_coor(5, ContornoRectangulo(dimYY, dimZZ));
   return 0;
 }
 

@@ -52,6 +52,8 @@ class CSeccG : public ICSeccG {
   static bool AreaYg(std::int32_t numPtos, const float (*pto)[2], float& area, float& yg);
   // The dimYY x dimZZ rectangle centred on the origin.
   std::int32_t IniRectangulo(float dimYY, float dimZZ);
+  // Its closed contour, counter-clockwise from (-dimYY/2, -dimZZ/2).
+  static CMatriz ContornoRectangulo(float dimYY, float dimZZ);
   // The contour of pto2dIn offset by dista to the left of each side (inwards when counter-clockwise).
   bool IniHomotetica(const CMatriz& pto2dIn, float dista);
   float Ix() const { return Ix_; }
