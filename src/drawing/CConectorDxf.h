@@ -20,7 +20,6 @@ class CConectorDxf : public ICadConector {
   // Writes the session's document to the file; false with the reason in GetError.
   bool Guarda();
   const std::string& GetError() const { return error_; }
-  const std::string& GetFichero() const { return fichero_; }
   const CAplicacionCad* Aplicacion() const { return aplicacion_.get(); }
 
  private:

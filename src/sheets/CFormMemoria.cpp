@@ -81,8 +81,6 @@ void CFormMemoria::Descarga() {
   CambianTags();
 }
 
-const CDefControl& CFormMemoria::GetControl(int pos) const { return Control(pos).def; }
-
 std::string CFormMemoria::Valor(std::string_view nombre, std::optional<int> indice) const {
   const std::optional<int> pos = PosicionControl(*this, nombre, indice);
   VERIFICA(pos.has_value(), "control inexistente");

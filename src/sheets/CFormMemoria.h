@@ -38,8 +38,6 @@ class CFormMemoria : public IFormulario {
   void Oculta() override { visible_ = false; }
   void Descarga() override;
 
-  // The current state of a control (its design row updated by every change).
-  const CDefControl& GetControl(int pos) const;
   // Value of the control named `nombre` with index `indice`; the control must exist.
   std::string Valor(std::string_view nombre, std::optional<int> indice = std::nullopt) const;
   void LetValorDe(std::string_view nombre, const std::string& valor,

@@ -31,7 +31,6 @@ class CGEsObjDat {
   bool FinGestIO(bool esDato);
 
   const CDatObj& GetDatObj(const std::string& nombre) const;
-  int GetNumVariables() const { return static_cast<int>(variables_.size()); }
 
  private:
   CDatObj& Busca(const std::string& nombre);

@@ -68,7 +68,6 @@ void CCuadroRegistro::MargenSinPic(float xmax, float xmin, float ymax, float ymi
 }
 
 void CCuadroRegistro::Margen(IDibujo& DIBUJO, float xmax, float xmin, float ymax, float ymin) {
-  dibujo_ = &DIBUJO;
   Anota("Margen", {xmax, xmin, ymax, ymin}).dibujo = &DIBUJO;
   Enmarca(xmax, xmin, ymax, ymin);
 }
@@ -94,7 +93,6 @@ bool CCuadroRegistro::DibuUnePtos2D(const CMatriz& Pto2d1, const CMatriz& Pto2d2
 
 bool CCuadroRegistro::DibuGener(std::int32_t NP, const CMatriz& pto2d, IDibujo* DIBUJO,
                                 std::optional<bool> rapido) {
-  if (DIBUJO) dibujo_ = DIBUJO;
   auto& l = Anota("DibuGener", {static_cast<float>(NP), Opcional(rapido)});
   l.dibujo = DIBUJO;
   for (int i = 1; i <= NP; ++i) l.puntos.push_back({pto2d(i, 2), pto2d(i, 1), 0.0f});
@@ -104,7 +102,6 @@ bool CCuadroRegistro::DibuGener(std::int32_t NP, const CMatriz& pto2d, IDibujo* 
 void CCuadroRegistro::DibuGener2(std::int32_t NP, const CLista& x2d, const CLista& y2d,
                                  IDibujo* DIBUJO, std::optional<std::int16_t> color,
                                  std::optional<bool> rapido) {
-  if (DIBUJO) dibujo_ = DIBUJO;
   if (color) color_ = *color;
   auto& l = Anota("DibuGener2", {static_cast<float>(NP), Opcional(color), Opcional(rapido)});
   l.dibujo = DIBUJO;

@@ -35,7 +35,6 @@ class CCuadroRegistro : public ICuadro {
   // The calls with this name, in order.
   std::vector<CLlamadaCuadro> Filtra(const std::string& nombre) const;
   std::int16_t ColorActual() const { return color_; }
-  IDibujo* DibujoActual() const { return dibujo_; }
   float Escala() const { return escala_; }
   void Limpia() { llamadas_.clear(); }
 
@@ -75,7 +74,6 @@ class CCuadroRegistro : public ICuadro {
 
   std::vector<CLlamadaCuadro> llamadas_;
   std::int16_t color_ = 0;
-  IDibujo* dibujo_ = nullptr;
   float escala_ = 1.0f;
   bool iniciado_ = false;
   float xmax_ = 0, xmin_ = 0, ymax_ = 0, ymin_ = 0;
