@@ -3,10 +3,8 @@
 // `--gestcargas` opens the load-case manager's window alone.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QImage>
 #include <QPixmap>
 #include <cstdio>
-#include <memory>
 
 #include "loads/CGestCargas.h"
 #include "sheets/CHojaText.h"
@@ -15,18 +13,6 @@
 #include "ui/qt/CReceptorCajas.h"
 #include "ui/qt/CfrmGestCargas.h"
 #include "ui/qt/frmZapata.h"
-
-namespace {
-
-// Without a user to answer boxes, messages go to standard error.
-class CReceptorConsola : public talvero::IReceptorMensajes {
- public:
-  void Muestra(talvero::Icono icono, const std::string& texto) override {
-    std::fprintf(stderr, "%s: %s\n", talvero::NombreIcono(icono), texto.c_str());
-  }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication aplicacion(argc, argv);
@@ -59,12 +45,11 @@ int main(int argc, char** argv) {
   opciones.addOption(gestCargas);
   opciones.process(aplicacion);
 
-  CReceptorConsola consola;
   talvero::CReceptorCajas cajas;
   const bool capturando =
       opciones.isSet(captura) || opciones.isSet(capturaCad) || opciones.isSet(pdf);
-  talvero::InstalaReceptor(capturando ? static_cast<talvero::IReceptorMensajes*>(&consola)
-                                      : &cajas);
+  // Without a user to answer boxes, messages keep the sink's default: lines on standard error.
+  if (!capturando) talvero::InstalaReceptor(&cajas);
 
   if (opciones.isSet(gestCargas)) {
     // No window of the program opens it: the default manager, its data and results on output.
