@@ -8,8 +8,6 @@
 
 #include "drawing/CDocumentoCad.h"
 
-class QPushButton;
-
 namespace talvero {
 
 // The drawing area: orthographic view of the entities, turned by dragging, zoomed by the wheel.

@@ -8,8 +8,6 @@
 
 #include "ui/qt/CDialogoQt.h"
 
-class QTableWidget;
-
 namespace talvero {
 
 class Cdiametro;
