@@ -2,7 +2,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QVBoxLayout>
 #include <QtMath>
+
+#include "ui/qt/CCajaImagen.h"
 
 namespace talvero {
 
@@ -22,6 +25,12 @@ void Flecha(QPainter& p, QPointF de, QPointF a, double cabeza) {
 
 CIlustracionZapata::CIlustracionZapata(QWidget* padre) : QWidget(padre) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CIlustracionZapata::LlenaCaja(CCajaImagen& caja) {
+  auto* capa = new QVBoxLayout(&caja);
+  capa->setContentsMargins(1, 1, 1, 1);
+  capa->addWidget(new CIlustracionZapata(&caja));
 }
 
 void CIlustracionZapata::paintEvent(QPaintEvent*) {

@@ -1,7 +1,6 @@
 #include "ui/qt/CfrmGestCargas.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "ui/TablaGestCargas.h"
 #include "ui/qt/CCajaImagen.h"
@@ -12,10 +11,7 @@ namespace talvero {
 CfrmGestCargas::CfrmGestCargas(QWidget* padre)
     : CDialogoQt(VentanaGestCargas(), padre), logica_(Formulario()) {
   CFormularioQt& f = Formulario();
-  auto& dibujo = f.Control<CCajaImagen>("Picture1");
-  auto* capa = new QVBoxLayout(&dibujo);
-  capa->setContentsMargins(1, 1, 1, 1);
-  capa->addWidget(new CIlustracionZapata(&dibujo));
+  CIlustracionZapata::LlenaCaja(f.Control<CCajaImagen>("Picture1"));
   connect(&f.Control<QPushButton>("Command1"), &QPushButton::clicked, this,
           [this] { logica_.Acepta(); });
   connect(&f.Control<QPushButton>("Command2"), &QPushButton::clicked, this,

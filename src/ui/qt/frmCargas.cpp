@@ -1,7 +1,6 @@
 #include "ui/qt/frmCargas.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "ui/TablasVentanas.h"
 #include "ui/qt/Ajustes.h"
@@ -12,10 +11,7 @@ namespace talvero {
 
 frmCargas::frmCargas(QWidget* padre) : CDialogoQt(VentanaCargas(), padre) {
   CFormularioQt& f = Formulario();
-  auto& dibujo = f.Control<CCajaImagen>("Picture1");
-  auto* capa = new QVBoxLayout(&dibujo);
-  capa->setContentsMargins(1, 1, 1, 1);
-  capa->addWidget(new CIlustracionZapata(&dibujo));
+  CIlustracionZapata::LlenaCaja(f.Control<CCajaImagen>("Picture1"));
   connect(&f.Control<QPushButton>("Command2"), &QPushButton::clicked, this, [this] {
     if (alAceptar_) alAceptar_();
   });
