@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QWidget>
 
+#include "ui/qt/Twips.h"
+
 namespace talvero {
 
 namespace {
@@ -18,7 +20,8 @@ int LeeTwips(const QSettings& ajustes, const char* clave) {
 QPoint PosicionPrincipal() {
   QSettings ajustes;
   ajustes.beginGroup("Settings");
-  return {LeeTwips(ajustes, "MainLeft") / 15, LeeTwips(ajustes, "MainTop") / 15};
+  return {LeeTwips(ajustes, "MainLeft") / kTwipsPorPixel,
+          LeeTwips(ajustes, "MainTop") / kTwipsPorPixel};
 }
 
 void ColocaEnPosicionPrincipal(QWidget& ventana) { ventana.move(PosicionPrincipal()); }

@@ -4,11 +4,9 @@
 #include <QResizeEvent>
 #include <utility>
 
-namespace talvero {
+#include "ui/qt/Twips.h"
 
-namespace {
-constexpr float kTwipsPorPixel = 15.0f;
-}
+namespace talvero {
 
 CCajaImagen::CCajaImagen(QWidget* padre, QColor fondo) : QFrame(padre), fondo_(fondo) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -17,8 +15,8 @@ CCajaImagen::CCajaImagen(QWidget* padre, QColor fondo) : QFrame(padre), fondo_(f
   PreparaImagen();
 }
 
-float CCajaImagen::AnchoExterior() const { return static_cast<float>(width()) * kTwipsPorPixel; }
-float CCajaImagen::AltoExterior() const { return static_cast<float>(height()) * kTwipsPorPixel; }
+float CCajaImagen::AnchoExterior() const { return static_cast<float>(width() * kTwipsPorPixel); }
+float CCajaImagen::AltoExterior() const { return static_cast<float>(height() * kTwipsPorPixel); }
 
 void CCajaImagen::PreparaImagen() {
   const QSize interior = contentsRect().size().expandedTo(QSize(1, 1));

@@ -15,12 +15,12 @@
 #include <map>
 
 #include "ui/qt/CCajaImagen.h"
+#include "ui/qt/Twips.h"
 
 namespace talvero {
 
 namespace {
 
-constexpr int kTwipsPorPixel = 15;
 // The border and caption of a window that the twips of its design include.
 constexpr int kBordesAncho = 30;
 constexpr int kBordesAlto = 390;

@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-namespace talvero {
+#include "ui/qt/Twips.h"
 
-namespace {
-constexpr float kTwipsPorPixel = 15.0f;
-}
+namespace talvero {
 
 bool CLienzo::PonEscala(float izq, float arriba, float ancho, float alto) {
   if (!std::isfinite(izq) || !std::isfinite(arriba) || !std::isfinite(ancho) ||

@@ -1,10 +1,8 @@
 #include "ui/qt/CLienzoPintor.h"
 
-namespace talvero {
+#include "ui/qt/Twips.h"
 
-namespace {
-constexpr qreal kTwipsPorPunto = 15.0;
-}
+namespace talvero {
 
 CLienzoPintor::CLienzoPintor(QPainter& pintor, const QRectF& zona, qreal puntosPorUnidad,
                              qreal grosor)
@@ -13,11 +11,11 @@ CLienzoPintor::CLienzoPintor(QPainter& pintor, const QRectF& zona, qreal puntosP
 }
 
 float CLienzoPintor::AnchoExterior() const {
-  return static_cast<float>(zona_.width() / puntosPorUnidad_ * kTwipsPorPunto);
+  return static_cast<float>(zona_.width() / puntosPorUnidad_ * kTwipsPorPixel);
 }
 
 float CLienzoPintor::AltoExterior() const {
-  return static_cast<float>(zona_.height() / puntosPorUnidad_ * kTwipsPorPunto);
+  return static_cast<float>(zona_.height() / puntosPorUnidad_ * kTwipsPorPixel);
 }
 
 void CLienzoPintor::Pinta(const std::function<void(QPainter&)>& pinta) {

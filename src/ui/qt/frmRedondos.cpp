@@ -20,6 +20,7 @@
 #include "ui/TablasDialogos.h"
 #include "ui/qt/CCajaImagen.h"
 #include "ui/qt/CCuadroDibujo.h"
+#include "ui/qt/Twips.h"
 
 namespace talvero {
 
@@ -217,7 +218,7 @@ void frmRedondos::PasaRejilla(const CRejilla& rejilla) {
   const QFontMetrics medida = tabla.fontMetrics();
   for (int c = 0; c < rejilla.GetColumnas(); ++c) {
     if (rejilla.GetAnchoColumna(c) <= 0) continue;
-    int ancho = rejilla.GetAnchoColumna(c) / 15;
+    int ancho = rejilla.GetAnchoColumna(c) / kTwipsPorPixel;
     for (int r = 0; r < rejilla.GetFilas(); ++r)
       ancho = std::max(ancho, medida.horizontalAdvance(QString::fromStdString(rejilla.GetTexto(r, c))) + 8);
     tabla.setColumnWidth(c, ancho);
