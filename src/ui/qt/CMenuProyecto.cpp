@@ -18,8 +18,7 @@ namespace talvero {
 
 namespace {
 
-const char kGrupo[] = "Proyectos";
-const char kClave[] = "Recientes";
+const char kRecientes[] = "Proyectos/Recientes";
 
 QString Absoluta(const QString& fichero) { return QFileInfo(fichero).absoluteFilePath(); }
 
@@ -80,9 +79,7 @@ bool CMenuProyecto::Abre(const QString& fichero) {
     if (!QFileInfo::exists(ruta) && Recientes().contains(ruta)) {  // gone: drop it from the list
       QStringList lista = Recientes();
       lista.removeAll(ruta);
-      QSettings ajustes;
-      ajustes.setValue(QStringLiteral("%1/%2").arg(kGrupo, kClave), lista);
-      RehaceRecientes();
+      GuardaRecientes(lista);
     }
     return false;
   }
@@ -114,8 +111,12 @@ bool CMenuProyecto::ExportaPdf(const QString& fichero) {
 }
 
 QStringList CMenuProyecto::Recientes() const {
-  QSettings ajustes;
-  return ajustes.value(QStringLiteral("%1/%2").arg(kGrupo, kClave)).toStringList();
+  return QSettings().value(kRecientes).toStringList();
+}
+
+void CMenuProyecto::GuardaRecientes(const QStringList& lista) {
+  QSettings().setValue(kRecientes, lista);
+  RehaceRecientes();
 }
 
 void CMenuProyecto::LetActual(const QString& fichero) {
@@ -124,9 +125,7 @@ void CMenuProyecto::LetActual(const QString& fichero) {
   lista.removeAll(fichero);
   lista.prepend(fichero);
   while (lista.size() > kMaxRecientes) lista.removeLast();
-  QSettings ajustes;
-  ajustes.setValue(QStringLiteral("%1/%2").arg(kGrupo, kClave), lista);
-  RehaceRecientes();
+  GuardaRecientes(lista);
 }
 
 void CMenuProyecto::RehaceRecientes() {

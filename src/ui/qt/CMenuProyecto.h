@@ -40,6 +40,8 @@ class CMenuProyecto : public QObject {
 
  private:
   void RehaceRecientes();
+  // Stores `lista` as the recent files and rebuilds their menu.
+  void GuardaRecientes(const QStringList& lista);
   void LetActual(const QString& fichero);
 
   frmZapata& ventana_;
