@@ -1,12 +1,14 @@
-// Test double for the fuzz targets: a drawing surface that stops the program on any coordinate
-// that is not finite.
+// Checks shared by the fuzz targets, and a drawing surface that stops the program on any
+// coordinate that is not finite.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "drawing/ICuadro.h"
 
@@ -17,6 +19,20 @@ inline void Comprueba(bool cond) {
 }
 
 inline void CompruebaFinito(float v) { Comprueba(std::isfinite(v)); }
+
+// A text a sheet wrote for a number that is not finite.
+inline bool EsNoFinito(std::string_view texto) {
+  return texto == "NaN" || texto == "Inf" || texto == "-Inf";
+}
+
+// No attribute of the report holds a number that is not finite.
+inline void CompruebaInforme(const std::string& informe) {
+  for (const char* malo : {"\"NaN\"", "\"Inf\"", "\"-Inf\""})
+    if (informe.find(malo) != std::string::npos) {
+      std::fprintf(stderr, "%s\n", informe.c_str());
+      std::abort();
+    }
+}
 
 inline void CompruebaLista(const CLista& l) {
   for (int i = l.Ini(); i <= l.Fin(); ++i) CompruebaFinito(l(i));
@@ -80,6 +96,5 @@ class CCuadroFinito : public ICuadro {
   }
   void MaxMinMargenNoPic(const CMatriz& pto2d, std::int16_t) override { CompruebaMatriz(pto2d); }
 };
-
 
 }  // namespace talvero

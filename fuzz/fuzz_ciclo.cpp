@@ -34,11 +34,6 @@ constexpr std::size_t kLineaCargas = 12; // Text1(0..8) of the loads dialog
 constexpr std::size_t kLineaOrdenes = 21;
 constexpr std::size_t kMaxOrdenes = 8;
 
-// A text a sheet wrote for a number that is not finite.
-bool EsNoFinito(std::string_view texto) {
-  return texto == "NaN" || texto == "Inf" || texto == "-Inf";
-}
-
 // A CAD session whose model space checks every point it receives.
 class CCadFinito : public ICadConector,
                    public ICadAplicacion,
@@ -103,15 +98,6 @@ void CompruebaCampos(const IFormulario& frm) {
       std::fprintf(stderr, "%s: %s(%d) = %s\n", frm.GetNombre().c_str(),
                    frm.GetNombreControl(i).c_str(), frm.GetIndice(i).value_or(-1),
                    frm.GetValor(i).c_str());
-      std::abort();
-    }
-}
-
-// No attribute of the report holds a number that is not finite.
-void CompruebaInforme(const std::string& informe) {
-  for (const char* malo : {"\"NaN\"", "\"Inf\"", "\"-Inf\""})
-    if (informe.find(malo) != std::string::npos) {
-      std::fprintf(stderr, "%s\n", informe.c_str());
       std::abort();
     }
 }

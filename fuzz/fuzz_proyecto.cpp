@@ -16,14 +16,6 @@
 
 #include "CCuadroFinito.h"
 
-namespace {
-
-bool EsNoFinito(const std::string& texto) {
-  return texto == "NaN" || texto == "Inf" || texto == "-Inf";
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamanyo) {
   using namespace talvero;
   static CRegistroMensajes mensajes;
@@ -50,8 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
       std::abort();
     }
   }
-  const std::string informe = logica.GetInforme();
-  for (const char* malo : {"\"NaN\"", "\"Inf\"", "\"-Inf\""})
-    Comprueba(informe.find(malo) == std::string::npos);
+  CompruebaInforme(logica.GetInforme());
   return 0;
 }
