@@ -41,12 +41,6 @@ TEST(CHojaFrmIndice, SigueLosTagsQueCambianOtrasHojas) {
   EXPECT_TRUE(reg.Mensajes().empty());
 }
 
-}  // namespace
-}  // namespace talvero
-
-namespace talvero {
-namespace {
-
 TEST(CHojaFrmIncrementos, UnResultadoFueraDeRangoDejaElCampo) {
   CRegistroMensajes reg;
   CFormMemoria frm = Ventana();
