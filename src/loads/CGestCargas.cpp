@@ -41,7 +41,6 @@ void CGestCargas::AnyadeHipotesis(const std::vector<std::array<float, 3>>& nmvPo
     hipo.LetCargaPunt(tipos_[static_cast<std::size_t>(j)].ref, v, 0, Opuesto(n), 0, 0, Opuesto(m));
   }
   hipotesis_.push_back(std::move(hipo));
-  hayColHipo_ = true;
 }
 
 void CGestCargas::IniPorDefecto() {
@@ -95,9 +94,9 @@ void CGestCargas::CalculaRes(float cargaAddN) {
 void CGestCargas::IniGestionVariables() { NO_SOPORTADO("CGestCargas::IniGestionVariables"); }
 
 bool CGestCargas::IniDesdeHoja(IHojaDat& hoja) {
-  IniPorDefecto();
   hipotesis_.clear();
-  hayColHipo_ = false;
+  res_.clear();
+  PonTiposPorDefecto();
   hoja.SetObjetoIni(nombre_, false);
   bool valido = true;
   for (std::int32_t i = 1; i <= numTipos_; ++i) {
@@ -133,7 +132,7 @@ bool CGestCargas::IniDesdeHoja(IHojaDat& hoja) {
 
 void CGestCargas::OutDatHoja(IHojaDat& hoja) {
   hoja.SetObjetoIni(nombre_, false);
-  VERIFICA(hayColHipo_, "OutDatHoja sin hipótesis");
+  VERIFICA(GetHayColHipo(), "OutDatHoja sin hipótesis");
   for (std::int32_t i = 1; i <= numTipos_; ++i) {
     const std::string n = std::to_string(i);
     const CTipoCarga& tipo = tipos_[static_cast<std::size_t>(i - 1)];

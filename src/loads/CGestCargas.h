@@ -21,7 +21,7 @@ class CGestCargas : public IObjDat {
   // Default load types and three hypotheses with empty loads, one per type.
   void IniPorDefecto();
   std::int32_t GetNumHipo() const { return static_cast<std::int32_t>(hipotesis_.size()); }
-  bool GetHayColHipo() const { return hayColHipo_; }
+  bool GetHayColHipo() const { return !hipotesis_.empty(); }
   // A result of CalculaRes: tipoEsfu 0 V, 2 N, 5 M; esMayorado picks the factored total.
   float GetEsfuerzo(std::int32_t numHipo, bool esMayorado, std::int32_t tipoEsfu) const;
   // Totals per hypothesis; `cargaAddN` is an extra N added to the dead load.
@@ -49,7 +49,6 @@ class CGestCargas : public IObjDat {
   void AnyadeHipotesis(const std::vector<std::array<float, 3>>& nmvPorTipo);
 
   std::string nombre_ = "Ges-Cargas";
-  bool hayColHipo_ = false;
   std::vector<Chipotesis> hipotesis_;
   std::int32_t numTipos_ = 4;
   std::vector<CTipoCarga> tipos_;
