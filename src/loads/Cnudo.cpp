@@ -39,9 +39,14 @@ CCargaPunt* Cnudo::Busca(const std::string& ref) {
   return const_cast<CCargaPunt*>(static_cast<const Cnudo*>(this)->Busca(ref));
 }
 
-const CCargaPunt& Cnudo::Cargada(const std::string& ref) const {
+const CCargaPunt* Cnudo::BuscaConEsfuerzo(const std::string& ref) const {
   const CCargaPunt* carga = Busca(ref);
-  VERIFICA(carga != nullptr && carga->GetHayEsfuerzo(), "el nudo no tiene cargas para la hipótesis");
+  return carga != nullptr && carga->GetHayEsfuerzo() ? carga : nullptr;
+}
+
+const CCargaPunt& Cnudo::Cargada(const std::string& ref) const {
+  const CCargaPunt* carga = BuscaConEsfuerzo(ref);
+  VERIFICA(carga != nullptr, "el nudo no tiene cargas para la hipótesis");
   return *carga;
 }
 
@@ -138,15 +143,14 @@ float Cnudo::GetComponenteCarga(const std::string& refHipo, std::int32_t esfu) c
 }
 
 bool Cnudo::GetCarga(const std::string& refHipo, CCargaPunt& carga) const {
-  const CCargaPunt* guardada = Busca(refHipo);
-  if (guardada == nullptr || !guardada->GetHayEsfuerzo()) return false;
+  const CCargaPunt* guardada = BuscaConEsfuerzo(refHipo);
+  if (guardada == nullptr) return false;
   guardada->Copia(carga);
   return true;
 }
 
 bool Cnudo::GetHayCargas(const std::string& refHipot) const {
-  const CCargaPunt* carga = Busca(refHipot);
-  return carga != nullptr && carga->GetHayEsfuerzo();
+  return BuscaConEsfuerzo(refHipot) != nullptr;
 }
 
 void Cnudo::AvisaNoGraba() const {
@@ -157,22 +161,22 @@ void Cnudo::AvisaNoGraba() const {
 }
 
 void Cnudo::GrabaForceSap(std::ostream& ftmp, const std::string& refHipot, float coef) const {
-  if (!GetHayCargas(refHipot)) return;
+  const CCargaPunt* c = BuscaConEsfuerzo(refHipot);
+  if (c == nullptr) return;
   AvisaNoGraba();
-  const CCargaPunt& c = Cargada(refHipot);
-  auto comp = [&](std::int32_t i) { return TextoGeneral(c.GetValorEsfuerzo(i) * coef); };
+  auto comp = [&](std::int32_t i) { return TextoGeneral(c->GetValorEsfuerzo(i) * coef); };
   ftmp << "ADD=" << indice_ << " " << " UX=" << comp(0) << " UY=" << comp(1) << " UZ=" << comp(2)
        << " RX=" << comp(3) << " RY=" << comp(4) << " RZ=" << comp(5) << '\n';
 }
 
 void Cnudo::GrabaForce(std::ostream& ftmp, const std::string& refHipot, float coef) const {
-  if (!GetHayCargas(refHipot)) {
+  const CCargaPunt* c = BuscaConEsfuerzo(refHipot);
+  if (c == nullptr) {
     if (!noGraba_) ftmp << GetRefFuerza("") << '\n';
     return;
   }
   AvisaNoGraba();
-  const CCargaPunt& c = Cargada(refHipot);
-  auto comp = [&](std::int32_t i) { return TextoGeneral(c.GetValorEsfuerzo(i) * coef); };
+  auto comp = [&](std::int32_t i) { return TextoGeneral(c->GetValorEsfuerzo(i) * coef); };
   ftmp << GetRefFuerza("") << " Fx=" << comp(0) << " Fy=" << comp(1) << " Fz=" << comp(2)
        << " Mx=" << comp(3) << " My=" << comp(4) << " Mz=" << comp(5) << '\n';
 }

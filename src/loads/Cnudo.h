@@ -62,6 +62,8 @@ class Cnudo {
  private:
   const CCargaPunt* Busca(const std::string& ref) const;
   CCargaPunt* Busca(const std::string& ref);
+  // The stored load of `ref` when it has components, else null.
+  const CCargaPunt* BuscaConEsfuerzo(const std::string& ref) const;
   const CCargaPunt& Cargada(const std::string& ref) const;
   void AvisaNoGraba() const;
 
