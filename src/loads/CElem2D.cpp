@@ -98,10 +98,9 @@ float CElem2D::GetModDiagonal() const {
 
 CCargaPunt CElem2D::CargaEnCentro(const std::string& refHipo) const {
   VERIFICA(nudoCentro_ != nullptr, "el elemento no tiene nudo central");
-  CCargaPunt total;
-  CCargaPunt copia;
-  if (nudoCentro_->GetCarga(refHipo, copia)) total.Suma(copia);
-  return total;
+  CCargaPunt carga;
+  nudoCentro_->GetCarga(refHipo, carga);
+  return carga;
 }
 
 bool CElem2D::GetHayEsfuerzos(const std::string& refHipo) const {
