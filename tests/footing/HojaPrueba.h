@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "sheets/IHojaDat.h"
 #include "sheets/Matriz.h"
 #include "sheets/Verifica.h"
+#include "support/CHojaPruebaBase.h"
 
 namespace talvero::prueba {
 
@@ -23,7 +23,7 @@ struct CLlamadaHoja {
 };
 
 // Reads answer from `entradas` by exact name (0 when missing); nothing is reported.
-class CHojaPrueba : public IHojaDat {
+class CHojaPrueba : public CHojaPruebaBase {
  public:
   std::map<std::string, float> entradas;
   std::vector<CLlamadaHoja> llamadas;
@@ -64,71 +64,23 @@ class CHojaPrueba : public IHojaDat {
     return Escrita(objeto, nombre).valor.ComoFloat();
   }
 
-  std::string GetSubRefObjeto() const override { return ""; }
   void SetUsaNombre(bool usaN) override { usaNombre_ = usaN; }
-  void SetNombreObj(const std::string&) override { NO_SOPORTADO("SetNombreObj"); }
   void SetObjetoIni(const std::string& nombreObj, bool esResultado,
                     const std::optional<std::string>&) override {
     Anota("Ini", (esResultado ? "resultado-" : "") + nombreObj, CValor(), "");
   }
   void SetObjetoFin() override { Anota("Fin", "", CValor(), ""); }
-  void LetIncrementa(const std::string&, float) override { NO_SOPORTADO("LetIncrementa"); }
-  void LetIncrePorcen(const std::string&, float) override { NO_SOPORTADO("LetIncrePorcen"); }
   void SetVariable(const std::string& nombreVar, const CValor& vaux,
                    const std::optional<std::string>& descripcion) override {
     Anota("Var", nombreVar, vaux, descripcion.value_or(""));
   }
-  CValor GetCeldaDeHoja(const std::string&, int, int, const std::string&) override {
-    NO_SOPORTADO("GetCeldaDeHoja");
-  }
-  bool GetVarBoolean(const std::string&) override { NO_SOPORTADO("GetVarBoolean"); }
   float GetVarFloat(const std::string& nombreVar, bool alertaSiCero) override {
     Anota("Lee", nombreVar, CValor(alertaSiCero), "");
     const auto it = entradas.find(nombreVar);
     return it == entradas.end() ? 0.0f : it->second;
   }
-  CValor GetVariableDeHoja(const std::string&, bool) override {
-    NO_SOPORTADO("GetVariableDeHoja");
-  }
-  bool SeleccionaHoja(const std::string&, IFormulario*) override { NO_SOPORTADO("SeleccionaHoja"); }
-  void MuestraHojaActiva(const std::optional<std::string>&) override {
-    NO_SOPORTADO("MuestraHojaActiva");
-  }
-  CValor GetValorCelda(int, int) override { NO_SOPORTADO("GetValorCelda"); }
-  void PoneTablaEnHoja(const std::string&, const std::string&, std::int32_t, const CMatriz&,
-                       std::optional<std::int32_t>) override {
-    NO_SOPORTADO("PoneTablaEnHoja");
-  }
-  bool LlenaTablaNoRefSingle(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                             const std::string&, CMatriz&, std::int32_t, bool) override {
-    NO_SOPORTADO("LlenaTablaNoRefSingle");
-  }
-  std::int32_t LlenaDeTablaSingle(const std::string&, const std::string&, std::int32_t, CMatriz&,
-                                  std::optional<std::int32_t>, std::optional<bool>) override {
-    NO_SOPORTADO("LlenaDeTablaSingle");
-  }
-  CValor GetRango(const std::string&, const std::string&, std::int32_t, std::int32_t, std::int32_t,
-                  std::int32_t, const std::string&) override {
-    NO_SOPORTADO("GetRango");
-  }
-  CValor CompruebaCeldaNumerica(std::int32_t, std::int32_t, bool) override {
-    NO_SOPORTADO("CompruebaCeldaNumerica");
-  }
-  std::string GetDirHoja() const override { NO_SOPORTADO("GetDirHoja"); }
   std::string GetNombreHoja() const override { return "prueba"; }
   void LetFormatoVariable(const std::string& saux) override { formato_ = saux; }
-  void BorraHoja(const std::optional<std::string>&) override { NO_SOPORTADO("BorraHoja"); }
-  void LetValcelda(std::int32_t, std::int32_t, const CValor&) override {
-    NO_SOPORTADO("LetValcelda");
-  }
-  bool LetMatriz1D(const std::string&, std::int32_t, std::int32_t, const std::vector<float>&,
-                   bool) override {
-    NO_SOPORTADO("LetMatriz1D");
-  }
-  void LetSumaColumnas(const std::string&, std::int32_t, std::int32_t, std::int32_t,
-                       std::int32_t) override {
-    NO_SOPORTADO("LetSumaColumnas");
-  }
 
  private:
   void Anota(const std::string& op, const std::string& nombre, const CValor& valor,

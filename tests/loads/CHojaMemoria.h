@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "sheets/IHojaDat.h"
+#include "sheets/Matriz.h"
 #include "sheets/Texto.h"
-#include "sheets/Verifica.h"
+#include "support/CHojaPruebaBase.h"
 
 namespace talvero::prueba {
 
@@ -21,7 +21,7 @@ struct CEscritura {
 };
 
 // Values live in one flat map keyed by "object/name"; tables by "object/refIni".
-class CHojaMemoria : public IHojaDat {
+class CHojaMemoria : public CHojaPruebaBase {
  public:
   std::vector<CEscritura> escrituras;
   std::vector<std::string> objetosAbiertos;  // every SetObjetoIni, "resultado-" for results
@@ -31,9 +31,7 @@ class CHojaMemoria : public IHojaDat {
 
   std::string Clave(const std::string& nombre) const { return Minusculas(objeto_ + "/" + nombre); }
 
-  std::string GetSubRefObjeto() const override { return ""; }
   void SetUsaNombre(bool) override {}
-  void SetNombreObj(const std::string&) override { NO_SOPORTADO("SetNombreObj"); }
   void SetObjetoIni(const std::string& nombreObj, bool esResultado,
                     const std::optional<std::string>&) override {
     objeto_ = (esResultado ? "resultado-" : "") + nombreObj;
@@ -41,15 +39,10 @@ class CHojaMemoria : public IHojaDat {
     ++abiertos;
   }
   void SetObjetoFin() override { --abiertos; }
-  void LetIncrementa(const std::string&, float) override { NO_SOPORTADO("LetIncrementa"); }
-  void LetIncrePorcen(const std::string&, float) override { NO_SOPORTADO("LetIncrePorcen"); }
   void SetVariable(const std::string& nombreVar, const CValor& vaux,
                    const std::optional<std::string>& descripcion) override {
     escrituras.push_back({objeto_, nombreVar, vaux, descripcion});
     valores[Clave(nombreVar)] = vaux;
-  }
-  CValor GetCeldaDeHoja(const std::string&, int, int, const std::string&) override {
-    NO_SOPORTADO("GetCeldaDeHoja");
   }
   bool GetVarBoolean(const std::string& n) override { return GetVarFloat(n, false) != 0; }
   float GetVarFloat(const std::string& n, bool a) override {
@@ -59,16 +52,9 @@ class CHojaMemoria : public IHojaDat {
     const auto it = valores.find(Clave(nombreVar));
     return it == valores.end() ? CValor() : it->second;
   }
-  bool SeleccionaHoja(const std::string&, IFormulario*) override { NO_SOPORTADO("Selecciona"); }
-  void MuestraHojaActiva(const std::optional<std::string>&) override { NO_SOPORTADO("Muestra"); }
-  CValor GetValorCelda(int, int) override { NO_SOPORTADO("GetValorCelda"); }
   void PoneTablaEnHoja(const std::string& refIni, const std::string&, std::int32_t,
                        const CMatriz& matizDatos, std::optional<std::int32_t>) override {
     tablas[Clave(refIni)] = matizDatos;
-  }
-  bool LlenaTablaNoRefSingle(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                             const std::string&, CMatriz&, std::int32_t, bool) override {
-    NO_SOPORTADO("LlenaTablaNoRefSingle");
   }
   std::int32_t LlenaDeTablaSingle(const std::string& refIni, const std::string&, std::int32_t,
                                   CMatriz& matizDatos, std::optional<std::int32_t>,
@@ -77,28 +63,8 @@ class CHojaMemoria : public IHojaDat {
     matizDatos = it == tablas.end() ? CMatriz() : it->second;
     return 0;
   }
-  CValor GetRango(const std::string&, const std::string&, std::int32_t, std::int32_t,
-                  std::int32_t, std::int32_t, const std::string&) override {
-    NO_SOPORTADO("GetRango");
-  }
-  CValor CompruebaCeldaNumerica(std::int32_t, std::int32_t, bool) override {
-    NO_SOPORTADO("CompruebaCeldaNumerica");
-  }
-  std::string GetDirHoja() const override { NO_SOPORTADO("GetDirHoja"); }
   std::string GetNombreHoja() const override { return "memoria"; }
   void LetFormatoVariable(const std::string&) override {}
-  void BorraHoja(const std::optional<std::string>&) override { NO_SOPORTADO("BorraHoja"); }
-  void LetValcelda(std::int32_t, std::int32_t, const CValor&) override {
-    NO_SOPORTADO("LetValcelda");
-  }
-  bool LetMatriz1D(const std::string&, std::int32_t, std::int32_t, const std::vector<float>&,
-                   bool) override {
-    NO_SOPORTADO("LetMatriz1D");
-  }
-  void LetSumaColumnas(const std::string&, std::int32_t, std::int32_t, std::int32_t,
-                       std::int32_t) override {
-    NO_SOPORTADO("LetSumaColumnas");
-  }
 
   // Opens `objeto` for reads made by a test before handing the sheet over.
   void Abre(const std::string& objeto) { objeto_ = objeto; }
