@@ -26,21 +26,20 @@ bool CPto2d::NuevoPto(float x, float y, float z) {
     xCorte_ = x;
     return Activo().NuevoPto(x, y, z);
   }
-  if (NumP_ > 0 && ycoor_.back() == y && zcoor_.back() == z) return false;
+  if (!ycoor_.empty() && ycoor_.back() == y && zcoor_.back() == z) return false;
   ycoor_.push_back(y);
   zcoor_.push_back(z);
-  ++NumP_;
   haySecc_ = false;  // a quadrilateral belongs to the points it was built from
   return true;
 }
 
 float CPto2d::Ycoor(std::int32_t iaux) const {
-  VERIFICA(iaux >= 1 && iaux <= NumP_, "punto fuera del conjunto");
+  VERIFICA(iaux >= 1 && iaux <= NumP(), "punto fuera del conjunto");
   return ycoor_[static_cast<std::size_t>(iaux - 1)];
 }
 
 float CPto2d::Zcoor(std::int32_t iaux) const {
-  VERIFICA(iaux >= 1 && iaux <= NumP_, "punto fuera del conjunto");
+  VERIFICA(iaux >= 1 && iaux <= NumP(), "punto fuera del conjunto");
   return zcoor_[static_cast<std::size_t>(iaux - 1)];
 }
 
@@ -67,7 +66,7 @@ std::int32_t CPto2d::ActivaCOLind(std::int32_t iaux) {
 }
 
 std::int32_t CPto2d::NumPtoColAct() const {
-  const std::int32_t n = Activo().NumP_;
+  const std::int32_t n = Activo().NumP();
   return n > 0 ? 2 * n + 1 : 0;
 }
 
@@ -82,7 +81,7 @@ void CPto2d::CreaSecc(CPto2d& ptosFin) {
 
 void CPto2d::CreaSeccSet(const CPto2d& p) {
   // Only a straight cut (two points) against another one bounds a quadrilateral.
-  if (NumP_ != 2 || p.NumP_ < 2) return;
+  if (NumP() != 2 || p.NumP() < 2) return;
   ySecc_ = CLista(1, 5);
   zSecc_ = CLista(1, 5);
   const float y[4] = {ycoor_[0], p.ycoor_[0], p.ycoor_[1], ycoor_[1]};
@@ -109,7 +108,7 @@ float CPto2d::CoorSecc(const std::string& ref, std::int32_t iaux) const {
 void CPto2d::Dibuja(ICuadro& cuadro, CPto2d& cpto2dfin) {
   CreaSecc(cpto2dfin);
   for (const auto& s : colec_) {
-    if (s->NumP_ > 0 && s->haySecc_) cuadro.DibuGener2(5, s->ySecc_, s->zSecc_);
+    if (s->haySecc_) cuadro.DibuGener2(5, s->ySecc_, s->zSecc_);
   }
 }
 

@@ -37,7 +37,7 @@ class CPto2d {
   void ref(const std::string& saux) { ref_ = saux; }
   std::int32_t NumColec() const { return static_cast<std::int32_t>(colec_.size()); }
   std::int32_t numCol() const { return NumColec(); }
-  std::int32_t NumP() const { return NumP_; }
+  std::int32_t NumP() const { return static_cast<std::int32_t>(ycoor_.size()); }
   // 2 NumP + 1 of the active set, 0 when it has no points.
   std::int32_t NumPtoColAct() const;
   const std::string& RefColAct() const;
@@ -64,7 +64,6 @@ class CPto2d {
   std::vector<float> ycoor_, zcoor_;  // point i at i - 1
   CLista ySecc_, zSecc_;
   bool haySecc_ = false;  // the quadrilateral has been built
-  std::int32_t NumP_ = 0;
   CPto2d* ObjParen_;
 };
 
