@@ -15,14 +15,14 @@ int LeeTwips(const QSettings& ajustes, const char* clave) {
   return bien ? valor : 1000;
 }
 
-}  // namespace
-
 QPoint PosicionPrincipal() {
   QSettings ajustes;
   ajustes.beginGroup("Settings");
   return {LeeTwips(ajustes, "MainLeft") / kTwipsPorPixel,
           LeeTwips(ajustes, "MainTop") / kTwipsPorPixel};
 }
+
+}  // namespace
 
 void ColocaEnPosicionPrincipal(QWidget& ventana) { ventana.move(PosicionPrincipal()); }
 

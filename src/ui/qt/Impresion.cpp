@@ -25,8 +25,7 @@ bool Imprime(const QString& texto, QPrinter& impresora) {
   return impresora.printerState() != QPrinter::Error;
 }
 
-}  // namespace
-
+// Writes `texto` as one document in a monospace font to the PDF file `ruta`; false on failure.
 bool ImprimeEnPdf(const QString& texto, const QString& ruta) {
   // An old file left in place would pass for a successful print.
   if (QFileInfo::exists(ruta) && !QFile::remove(ruta)) return false;
@@ -36,6 +35,8 @@ bool ImprimeEnPdf(const QString& texto, const QString& ruta) {
   impresora.setDocName(QStringLiteral("Talvero"));
   return Imprime(texto, impresora) && QFileInfo(ruta).size() > 0;
 }
+
+}  // namespace
 
 void ImprimeInforme(const QString& texto, const std::function<QString(const QString&)>& pideRuta) {
   const QPrinterInfo predeterminada = QPrinterInfo::defaultPrinter();

@@ -6,9 +6,6 @@
 
 namespace talvero {
 
-// Writes `texto` as one document in a monospace font to the PDF file `ruta`; false on failure.
-bool ImprimeEnPdf(const QString& texto, const QString& ruta);
-
 // Prints `texto` on the default printer. With no printer installed it asks `pideRuta` for a PDF
 // file (an empty answer cancels), writes it there and says where it went.
 void ImprimeInforme(const QString& texto, const std::function<QString(const QString&)>& pideRuta);
