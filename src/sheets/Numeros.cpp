@@ -1,7 +1,6 @@
 // Number rules.
 #include "sheets/Numeros.h"
 
-#include <cctype>
 #include <cmath>
 #include <charconv>
 #include <cstdlib>
