@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -102,44 +103,44 @@ std::string TagCarga(const std::string& tag) {
   return "";
 }
 
+// True when args[i] is `opcion` or "opcion=VALOR". `valor` is then VALOR, or the next argument
+// (i moves on to it), or none when there is no next argument.
+bool EsOpcion(const std::vector<std::string>& args, std::size_t& i, std::string_view opcion,
+              std::optional<std::string>& valor) {
+  const std::string& arg = args[i];
+  if (arg == opcion) {
+    valor = ++i < args.size() ? std::optional<std::string>(args[i]) : std::nullopt;
+    return true;
+  }
+  const std::string prefijo = std::string(opcion) + "=";
+  if (arg.rfind(prefijo, 0) != 0) return false;
+  valor = arg.substr(prefijo.size());
+  return true;
+}
+
 COrden LeeArgumentos(const std::vector<std::string>& args) {
   COrden orden;
   const auto error = [&orden](std::string detalle) {
     orden.errorUso = std::move(detalle);
     return orden;
   };
+  std::optional<std::string> valor;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       orden.ayuda = true;
-    } else if (arg == "--salida" || arg.rfind("--salida=", 0) == 0) {
-      std::string valor;
-      if (arg == "--salida") {
-        if (++i == args.size()) return error("falta el valor de --salida");
-        valor = args[i];
-      } else {
-        valor = arg.substr(9);
-      }
-      if (valor == "informe") orden.salida = Salida::Informe;
-      else if (valor == "campos") orden.salida = Salida::Campos;
-      else if (valor == "armado") orden.salida = Salida::Armado;
-      else return error("valor de --salida no válido: " + valor);
-    } else if (arg == "--dxf" || arg.rfind("--dxf=", 0) == 0) {
-      if (arg == "--dxf") {
-        if (++i == args.size()) return error("falta el fichero de --dxf");
-        orden.dxf = args[i];
-      } else {
-        orden.dxf = arg.substr(6);
-      }
-      if (orden.dxf->empty()) return error("falta el fichero de --dxf");
-    } else if (arg == "--datos" || arg.rfind("--datos=", 0) == 0) {
-      if (arg == "--datos") {
-        if (++i == args.size()) return error("falta el fichero de --datos");
-        orden.datos = args[i];
-      } else {
-        orden.datos = arg.substr(8);
-      }
-      if (orden.datos->empty()) return error("falta el fichero de --datos");
+    } else if (EsOpcion(args, i, "--salida", valor)) {
+      if (!valor) return error("falta el valor de --salida");
+      if (*valor == "informe") orden.salida = Salida::Informe;
+      else if (*valor == "campos") orden.salida = Salida::Campos;
+      else if (*valor == "armado") orden.salida = Salida::Armado;
+      else return error("valor de --salida no válido: " + *valor);
+    } else if (EsOpcion(args, i, "--dxf", valor)) {
+      if (!valor || valor->empty()) return error("falta el fichero de --dxf");
+      orden.dxf = valor;
+    } else if (EsOpcion(args, i, "--datos", valor)) {
+      if (!valor || valor->empty()) return error("falta el fichero de --datos");
+      orden.datos = valor;
     } else if (arg == "--armados") {
       if (i != 0) return error("--armados no admite otros argumentos");
       std::vector<std::string> valores(args.begin() + 1, args.end());
