@@ -31,7 +31,6 @@ class frmZapata : public QMainWindow, public IServiciosZapata {
 
   CFormularioQt& Formulario() { return formulario_; }
   CLogicaZapata& Logica() { return *logica_; }
-  frmCargas& DialogoCargas() { return cargas_; }
   // A menu entry by its name ("mnuImprimir"), or the added "mnuVerInforme".
   QAction& Menu(const std::string& nombre) const;
 
