@@ -1,20 +1,12 @@
 // DXF-file CAD session.
 #include "drawing/CConectorDxf.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
 #include "drawing/CEscritorDxf.h"
 
 namespace talvero {
 
 ICadAplicacion* CConectorDxf::IniciaNueva() {
-  std::ofstream prueba(fichero_, std::ios::binary | std::ios::trunc);
-  if (!prueba) {
-    error_ = std::strerror(errno);
-    return nullptr;
-  }
+  if (!CEscritorDxf::Vacia(fichero_, error_)) return nullptr;
   aplicacion_ = std::make_unique<CAplicacionCad>();
   return aplicacion_.get();
 }

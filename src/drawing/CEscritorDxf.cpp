@@ -82,16 +82,17 @@ void EscribePolilinea(DL_Dxf& dxf, DL_WriterA& dw, const CEntidadCad& e, bool tr
 
 }  // namespace
 
+bool CEscritorDxf::Vacia(const std::string& fichero, std::string& error) {
+  std::ofstream prueba(fichero, std::ios::binary | std::ios::trunc);
+  if (prueba) return true;
+  error = std::strerror(errno);
+  return false;
+}
+
 bool CEscritorDxf::Escribe(const CDocumentoCad& documento, const std::string& fichero,
                            std::string& error) {
-  {
-    // dxflib reports no failure of its own; find out first whether the file can be written.
-    std::ofstream prueba(fichero, std::ios::binary | std::ios::trunc);
-    if (!prueba) {
-      error = std::strerror(errno);
-      return false;
-    }
-  }
+  // dxflib reports no failure of its own; find out first whether the file can be written.
+  if (!Vacia(fichero, error)) return false;
   DL_Dxf dxf;
   std::unique_ptr<DL_WriterA> dw(dxf.out(fichero.c_str(), DL_Codes::AC1009));
   if (!dw || dw->openFailed()) {

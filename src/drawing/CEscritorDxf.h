@@ -15,6 +15,8 @@ class CEscritorDxf {
   // False, with the reason in `error`, when the file cannot be written.
   static bool Escribe(const CDocumentoCad& documento, const std::string& fichero,
                       std::string& error);
+  // Creates `fichero` empty; false, with the reason in `error`, when it cannot be written.
+  static bool Vacia(const std::string& fichero, std::string& error);
 };
 
 }  // namespace talvero
