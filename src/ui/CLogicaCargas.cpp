@@ -25,6 +25,11 @@ CLogicaCargas::CLogicaCargas(IFormulario& frmCargas) : frm_(frmCargas), matriz_(
 
 float CLogicaCargas::Factor(int k) { return k == 3 ? 10.0f : -10.0f; }
 
+std::string CLogicaCargas::Tecleado(float almacenado, int k) {
+  // Through the stored value's text, so that a stored -123.4 shows "12.34"; + 0.0 avoids "-0".
+  return TextoGeneral(LeeNumero(TextoGeneral(almacenado)) / Factor(k) + 0.0);
+}
+
 std::optional<float> CLogicaCargas::Almacenado(std::string_view tecleado, int k) {
   const std::optional<float> leido = LeeNumeroSingle(tecleado);
   if (!leido) return std::nullopt;
@@ -36,9 +41,7 @@ std::optional<float> CLogicaCargas::Almacenado(std::string_view tecleado, int k)
 bool CLogicaCargas::Ini(CMatriz& matHipNMV, float coefMayoraSC) {
   for (int i = 0; i < 9; ++i) {
     const int j = i / 3 + 1, k = i % 3 + 1;
-    // Through the stored value's text, so that a stored -123.4 shows "12.34"; + 0.0 avoids "-0".
-    const double tecleado = LeeNumero(TextoGeneral(matHipNMV(j, k))) / Factor(k) + 0.0;
-    frm_.LetValor(Posicion(frm_, "Text1", i), TextoGeneral(tecleado));
+    frm_.LetValor(Posicion(frm_, "Text1", i), Tecleado(matHipNMV(j, k), k));
   }
   frm_.LetValor(Posicion(frm_, "Text2", 0), TextoGeneral(coefMayoraSC));
   aceptado_ = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "sheets/Matriz.h"
@@ -27,6 +28,8 @@ class CLogicaCargas {
   const CMatriz& GetMatriz() const { return matriz_; }
   // -10 for N and M, +10 for V (k = 1, 2, 3).
   static float Factor(int k);
+  // The text a box shows for a stored value of component k.
+  static std::string Tecleado(float almacenado, int k);
   // The stored value of a typed text for component k; none when it is out of single range.
   static std::optional<float> Almacenado(std::string_view tecleado, int k);
 
