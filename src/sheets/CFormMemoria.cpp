@@ -58,7 +58,7 @@ void CFormMemoria::LetValor(int pos, const std::string& valor) {
     def.texto = valor;
     return;
   }
-  def.seleccionado = valor == "True" || valor == "true" || valor == "-1" || valor == "1";
+  def.seleccionado = EsValorVerdadero(valor);
   if (def.tipo != TipoControl::BotonOpcion || !def.seleccionado) return;
   // Option buttons in one container are exclusive.
   for (CControlVivo& otro : controles_)

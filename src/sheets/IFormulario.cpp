@@ -1,5 +1,7 @@
-// Lookup of controls by name.
+// Lookup of controls by name and by tag.
 #include "sheets/IFormulario.h"
+
+#include "sheets/Texto.h"
 
 namespace talvero {
 
@@ -8,6 +10,17 @@ std::optional<int> PosicionControl(const IFormulario& frm, std::string_view nomb
   for (int i = 0; i < frm.NumControles(); ++i)
     if (frm.GetNombreControl(i) == nombre && frm.GetIndice(i) == indice) return i;
   return std::nullopt;
+}
+
+std::vector<int> PosicionesPorTag(const IFormulario& frm, std::string_view tag) {
+  std::vector<int> posiciones;
+  for (int i = 0; i < frm.NumControles(); ++i)
+    if (IgualesSinCaso(frm.GetTag(i), tag)) posiciones.push_back(i);
+  return posiciones;
+}
+
+bool EsValorVerdadero(std::string_view valor) {
+  return valor == "True" || valor == "true" || valor == "-1" || valor == "1";
 }
 
 }  // namespace talvero

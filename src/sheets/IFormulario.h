@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talvero {
 
@@ -52,5 +53,11 @@ class IFormulario {
 // Position of the control named `nombre` (exact) with control-array index `indice`, or none.
 std::optional<int> PosicionControl(const IFormulario& frm, std::string_view nombre,
                                    std::optional<int> indice = std::nullopt);
+
+// Positions, in window order, of every control whose tag is `tag` without regard to case.
+std::vector<int> PosicionesPorTag(const IFormulario& frm, std::string_view tag);
+
+// The value of a checked option button or check box, as the windows accept it.
+bool EsValorVerdadero(std::string_view valor);
 
 }  // namespace talvero

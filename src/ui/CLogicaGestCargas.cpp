@@ -7,7 +7,6 @@
 #include "sheets/CHojaFrm.h"
 #include "sheets/IFormulario.h"
 #include "sheets/IObjDat.h"
-#include "sheets/Texto.h"
 
 namespace talvero {
 
@@ -45,9 +44,7 @@ void CLogicaGestCargas::IgualaNombresDeTipos() {
   // this, names other than the design captions would be lost on reading back.
   for (int i = 1; i <= kNumTipos; ++i) {
     const std::string tag = "refCarg_" + std::to_string(i);
-    std::vector<int> posiciones;
-    for (int pos = 0; pos < frm_.NumControles(); ++pos)
-      if (IgualesSinCaso(frm_.GetTag(pos), tag)) posiciones.push_back(pos);
+    const std::vector<int> posiciones = PosicionesPorTag(frm_, tag);
     if (posiciones.empty()) continue;
     const std::string nombre = frm_.GetValor(posiciones.back());
     for (int pos : posiciones) frm_.LetValor(pos, nombre);

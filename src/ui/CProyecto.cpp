@@ -144,13 +144,9 @@ const std::string& CProyecto::GetCampo(const std::string& tag) const {
 
 void CProyecto::Aplica(IFormulario& frmZapata, CMatriz& matHipNMV) const {
   for (std::size_t i = 0; i < kTags.size(); ++i) {
-    bool hallado = false;
-    for (int pos = 0; pos < frmZapata.NumControles(); ++pos)
-      if (IgualesSinCaso(frmZapata.GetTag(pos), kTags[i])) {
-        frmZapata.LetValor(pos, campos_[i]);
-        hallado = true;
-      }
-    VERIFICA(hallado, "la ventana principal no tiene un campo del proyecto");
+    const std::vector<int> posiciones = PosicionesPorTag(frmZapata, kTags[i]);
+    VERIFICA(!posiciones.empty(), "la ventana principal no tiene un campo del proyecto");
+    for (int pos : posiciones) frmZapata.LetValor(pos, campos_[i]);
   }
   for (int n = 1; n <= 3; ++n)
     for (int k = 1; k <= 3; ++k) matHipNMV(n, k) = matHipNMV_(n, k);

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "support/CamposPrueba.h"
 #include "footing/CZapata.h"
 #include "footing/Cmateria.h"
 #include "footing/HojaPrueba.h"
@@ -157,16 +158,9 @@ TEST(ZapataFisica, UnaLineaDeArmadoColocadaSeEscribeComoSeDio) {
 // The main window on memory, for the commands that change the typed dimensions.
 class VentanaFisica : public ::testing::Test {
  protected:
-  std::string Campo(const std::string& tag) const {
-    for (int i = 0; i < frm->NumControles(); ++i)
-      if (IgualesSinCaso(frm->GetTag(i), tag)) return frm->GetValor(i);
-    ADD_FAILURE() << "no hay control con tag " << tag;
-    return "";
-  }
+  std::string Campo(const std::string& tag) const { return prueba::ValorPorTag(*frm, tag); }
   void LetCampo(const std::string& tag, float valor) {
-    for (int i = 0; i < frm->NumControles(); ++i)
-      if (IgualesSinCaso(frm->GetTag(i), tag)) return frm->LetValor(i, TextoGeneral(valor));
-    ADD_FAILURE() << "no hay control con tag " << tag;
+    prueba::LetValorPorTag(*frm, tag, TextoGeneral(valor));
   }
   float Numero(const std::string& tag) const { return static_cast<float>(LeeNumero(Campo(tag))); }
   void Teclea(const CGeometria& g) {

@@ -25,8 +25,7 @@ class LogicaCargas : public ::testing::Test {
       for (int i = 0; i < 9; ++i) vistos.push_back(dlg.Valor("Text1", i));
       factor = dlg.Valor("Text2", 0);
       for (const auto& [tag, texto] : tecleos)
-        for (int i = 0; i < dlg.NumControles(); ++i)
-          if (IgualesSinCaso(dlg.GetTag(i), tag)) dlg.LetValor(i, texto);
+        for (int pos : PosicionesPorTag(dlg, tag)) dlg.LetValor(pos, texto);
       acepta ? logica.Acepta() : logica.Cancela();
     });
     return logica.Ini(mat, 1.5f);

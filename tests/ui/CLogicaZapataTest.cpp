@@ -1,4 +1,5 @@
 // The main window's calculation cycle and commands on in-memory windows.
+#include "support/CamposPrueba.h"
 #include "ui/CLogicaZapata.h"
 
 #include <gtest/gtest.h>
@@ -42,16 +43,11 @@ class CCuadroGuardado : public CCuadroRegistro {
 };
 
 std::string Valor(const IFormulario& frm, const std::string& tag) {
-  for (int i = 0; i < frm.NumControles(); ++i)
-    if (IgualesSinCaso(frm.GetTag(i), tag)) return frm.GetValor(i);
-  ADD_FAILURE() << "no hay control con tag " << tag;
-  return "";
+  return prueba::ValorPorTag(frm, tag);
 }
 
 void LetValor(IFormulario& frm, const std::string& tag, const std::string& texto) {
-  for (int i = 0; i < frm.NumControles(); ++i)
-    if (IgualesSinCaso(frm.GetTag(i), tag)) return frm.LetValor(i, texto);
-  ADD_FAILURE() << "no hay control con tag " << tag;
+  prueba::LetValorPorTag(frm, tag, texto);
 }
 
 class LogicaZapata : public ::testing::Test {

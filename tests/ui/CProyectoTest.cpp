@@ -1,4 +1,5 @@
 // Project files: saving the report, reading its inputs back, refusing damaged or foreign files.
+#include "support/CamposPrueba.h"
 #include "ui/CProyecto.h"
 
 #include <gtest/gtest.h>
@@ -42,15 +43,9 @@ std::string Reemplaza(std::string texto, const std::string& viejo, const std::st
 struct CVentana {
   CVentana() { logica.Inicia(); }
 
-  std::string Campo(const std::string& tag) const {
-    for (int i = 0; i < frm->NumControles(); ++i)
-      if (IgualesSinCaso(frm->GetTag(i), tag)) return frm->GetValor(i);
-    ADD_FAILURE() << "no hay control con tag " << tag;
-    return "";
-  }
+  std::string Campo(const std::string& tag) const { return prueba::ValorPorTag(*frm, tag); }
   void LetCampo(const std::string& tag, const std::string& texto) {
-    for (int i = 0; i < frm->NumControles(); ++i)
-      if (IgualesSinCaso(frm->GetTag(i), tag)) frm->LetValor(i, texto);
+    for (int pos : PosicionesPorTag(*frm, tag)) frm->LetValor(pos, texto);
   }
   // Every control's value and the hypothesis matrix: what "nothing changed" compares.
   std::vector<std::string> Estado() {

@@ -37,10 +37,6 @@ void PonFondo(QWidget& w, const QColor& color) {
   w.setPalette(paleta);
 }
 
-bool EsVerdadero(const std::string& valor) {
-  return valor == "True" || valor == "true" || valor == "-1" || valor == "1";
-}
-
 }  // namespace
 
 CFormularioQt::CFormularioQt(const CDefVentana& def, QWidget& ventana, QWidget& lienzo)
@@ -277,7 +273,7 @@ void CFormularioQt::LetValor(int pos, const std::string& valor) {
     marco->setTitle(texto);
   } else if (auto* boton = qobject_cast<QAbstractButton*>(&w)) {
     if (boton->isCheckable())
-      boton->setChecked(EsVerdadero(valor));
+      boton->setChecked(EsValorVerdadero(valor));
     else
       boton->setText(texto);
   } else if (auto* barra = qobject_cast<QScrollBar*>(&w)) {

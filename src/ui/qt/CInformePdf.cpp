@@ -15,7 +15,6 @@
 #include "sheets/CHojaFrm.h"
 #include "sheets/IFormulario.h"
 #include "sheets/Mensajes.h"
-#include "sheets/Numeros.h"
 #include "sheets/Texto.h"
 #include "sheets/Verifica.h"
 #include "ui/CLogicaCargas.h"
@@ -206,7 +205,7 @@ bool CInformePdf::Escribe(const QString& fichero) const {
   for (int n = 1; n <= 3; ++n) {
     QStringList fila = {QStringLiteral("Hipotesis %1").arg(n)};
     for (int k = 1; k <= 3; ++k)
-      fila << Q(TextoGeneral(LeeNumero(TextoGeneral(matHipNMV_(n, k))) / CLogicaCargas::Factor(k) + 0.0));
+      fila << Q(CLogicaCargas::Tecleado(matHipNMV_(n, k), k));
     cargas.push_back(fila);
   }
   m.Tabla(cargas, {c4, c4, c4, c4});

@@ -25,8 +25,8 @@ struct Avisos : ::testing::Test {
 
   QLineEdit& Caja(const std::string& tag) {
     CFormularioQt& frm = ventana.Formulario();
-    for (int pos = 0; pos < frm.NumControles(); ++pos)
-      if (IgualesSinCaso(frm.GetTag(pos), tag)) return static_cast<QLineEdit&>(frm.Widget(pos));
+    const std::vector<int> posiciones = PosicionesPorTag(frm, tag);
+    if (!posiciones.empty()) return static_cast<QLineEdit&>(frm.Widget(posiciones.front()));
     ADD_FAILURE() << tag;
     return static_cast<QLineEdit&>(frm.Widget(0));
   }

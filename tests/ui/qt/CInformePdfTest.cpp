@@ -57,8 +57,8 @@ struct Proyecto : ::testing::Test {
   }
   ~Proyecto() override { QSettings().remove("Proyectos"); }
   int PorTag(const std::string& tag) const {
-    for (int pos = 0; pos < frm.NumControles(); ++pos)
-      if (IgualesSinCaso(frm.GetTag(pos), tag)) return pos;
+    const std::vector<int> posiciones = PosicionesPorTag(frm, tag);
+    if (!posiciones.empty()) return posiciones.front();
     ADD_FAILURE() << tag;
     return 0;
   }

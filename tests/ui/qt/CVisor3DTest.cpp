@@ -92,9 +92,7 @@ TEST(Visor3D, LaZapataPorDefectoLlegaAlVisor) {
 TEST(Visor3D, SinZapataNoHaySesion) {
   CRegistroMensajes reg;
   frmZapata ventana;
-  for (int pos = 0; pos < ventana.Formulario().NumControles(); ++pos)
-    if (IgualesSinCaso(ventana.Formulario().GetTag(pos), "h"))
-      ventana.Formulario().LetValor(pos, "0");
+  for (int pos : PosicionesPorTag(ventana.Formulario(), "h")) ventana.Formulario().LetValor(pos, "0");
   ventana.Logica().Calcula();
   reg.Limpia();
   ventana.Menu("mnuAutoCad").trigger();

@@ -39,9 +39,8 @@ const char kErrorCiclo[] =
 
 // Position of the first control tagged `tag` (without regard to case), or -1.
 int PorTag(const IFormulario& frm, const std::string& tag) {
-  for (int pos = 0; pos < frm.NumControles(); ++pos)
-    if (IgualesSinCaso(frm.GetTag(pos), tag)) return pos;
-  return -1;
+  const std::vector<int> posiciones = PosicionesPorTag(frm, tag);
+  return posiciones.empty() ? -1 : posiciones.front();
 }
 
 std::string Campo(const IFormulario& frm, const std::string& tag) {
