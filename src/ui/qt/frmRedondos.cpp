@@ -15,6 +15,7 @@
 #include "rebar/CRejilla.h"
 #include "rebar/Cdiametro.h"
 #include "sections/CSeccEstruc.h"
+#include "sections/CSeccG.h"
 #include "sheets/Mensajes.h"
 #include "sheets/Numeros.h"
 #include "ui/TablasDialogos.h"
@@ -182,19 +183,15 @@ void frmRedondos::Recalcula(int fila) {
 bool frmRedondos::CreaSeccion(CSeccEstruc& seccion) const {
   const int lados = GetNumLados();
   const float w = LeeCaja("Text2") / 100.0f;
+  if (lados == 4)
+    return seccion.IniPorPuntos(1, 0, CSeccG::ContornoRectangulo(LeeCaja("Text3") / 100.0f, w),
+                                diametros_, 0, false);
   CMatriz puntos = CMatriz::Puntos(lados + 1);
-  if (lados == 4) {
-    const float h = LeeCaja("Text3") / 100.0f;
-    const float z[4] = {-w / 2, -w / 2, w / 2, w / 2};
-    const float y[4] = {-h / 2, h / 2, h / 2, -h / 2};
-    for (int i = 0; i < 4; ++i) puntos(i + 1, 1) = y[i], puntos(i + 1, 2) = z[i];
-  } else {
-    const double pi = 3.14159265358979;
-    for (int i = 0; i < lados; ++i) {
-      const double ang = pi / lados + 2 * pi * i / lados;  // from the y axis towards z
-      puntos(i + 1, 1) = static_cast<float>(w * std::cos(ang));
-      puntos(i + 1, 2) = static_cast<float>(w * std::sin(ang));
-    }
+  const double pi = 3.14159265358979;
+  for (int i = 0; i < lados; ++i) {
+    const double ang = pi / lados + 2 * pi * i / lados;  // from the y axis towards z
+    puntos(i + 1, 1) = static_cast<float>(w * std::cos(ang));
+    puntos(i + 1, 2) = static_cast<float>(w * std::sin(ang));
   }
   puntos(lados + 1, 1) = puntos(1, 1), puntos(lados + 1, 2) = puntos(1, 2);
   return seccion.IniPorPuntos(1, 0, puntos, diametros_, 0, false);
