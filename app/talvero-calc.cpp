@@ -660,6 +660,7 @@ int Calcula(const COrden& orden) {
     logica.LetParametros(proyecto.GetParametros());
     logica.LetParametrosTerreno(proyecto.GetParametrosTerreno());
     logica.LetAcciones(proyecto.GetAcciones());
+    logica.LetUnidades(proyecto.GetUnidades());  // so that --guarda keeps them
   }
   if (!orden.terreno.empty()) {
     CParametrosTerreno terreno = logica.GetParametrosTerreno();

@@ -71,6 +71,7 @@ const CSignificado kSignificados[] = {
     {"", "coefdeslizamiento", "coef. de deslizamiento exigido", "—"},
     {"", "fck", "resistencia del hormigón fck", "N/mm2"},
     {"", "fyk", "límite elástico del acero fyk", "N/mm2"},
+    {"unidades", "unidadescargas", "unidades de las cargas en la ventana", ""},
 };
 
 struct CTitulo {
@@ -87,6 +88,7 @@ const CTitulo kTitulos[] = {
     {"Parametros-Diseno", "Parámetros de proyecto"},
     {"resultado-Comprobaciones", "Comprobaciones"},
     {"resultado-Biaxial", "Dos direcciones"},
+    {"Unidades", "Unidades"},
 };
 
 std::string Minusculas(std::string s) {
@@ -108,7 +110,8 @@ bool Encaja(std::string_view patron, std::string_view tag, std::string& cifras) 
   return true;
 }
 
-CFilaAnexo Fila(const std::string& objeto, const std::string& tag, const std::string& valor) {
+CFilaAnexo Fila(const std::string& objeto, const std::string& tag, const std::string& valor,
+                UnidadesCargas unidades) {
   CFilaAnexo fila{tag, tag, valor == "no-op" ? "no aplica" : valor, ""};
   const std::string o = Minusculas(objeto), t = Minusculas(tag);
   std::string cifras;
@@ -125,6 +128,11 @@ CFilaAnexo Fila(const std::string& objeto, const std::string& tag, const std::st
       }
     }
     fila.unidad = s.unidad;
+    // The hypotheses' loads, kept in t and t·m, in the window's units.
+    if (unidades == UnidadesCargas::KiloNewtons && (fila.unidad == "t" || fila.unidad == "t·m")) {
+      fila.valor = TextoDesdeToneladas(fila.valor, unidades);
+      fila.unidad = fila.unidad == "t" ? "kN" : "kN·m";
+    }
     break;
   }
   return fila;
@@ -193,7 +201,7 @@ std::vector<CPieza> Piezas(const std::string& linea) {
 
 }  // namespace
 
-std::vector<CTablaAnexo> TablasInforme(const std::string& informe) {
+std::vector<CTablaAnexo> TablasInforme(const std::string& informe, UnidadesCargas unidades) {
   struct CAbierto {
     std::string nombre;
     std::size_t tabla;
@@ -214,7 +222,7 @@ std::vector<CTablaAnexo> TablasInforme(const std::string& informe) {
         abiertos.push_back({p.nombre, tablas.size() - 1});
       } else if (!abiertos.empty()) {
         const std::size_t t = abiertos.back().tabla;
-        tablas[t].filas.push_back(Fila(objetos[t], p.nombre, p.valor));
+        tablas[t].filas.push_back(Fila(objetos[t], p.nombre, p.valor, unidades));
       }
     }
     // A line of its own words (a line like "  \">" closing a tag's values is no text).

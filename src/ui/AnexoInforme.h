@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/UnidadesCargas.h"
+
 namespace talvero {
 
 struct CFilaAnexo {
@@ -23,7 +25,9 @@ struct CTablaAnexo {
 
 // The report's objects in the order they open, each with its values in the order they come
 // (a value after a nested object still belongs to the outer one) and its free text; objects
-// with neither are left out.
-std::vector<CTablaAnexo> TablasInforme(const std::string& informe);
+// with neither are left out. The hypotheses' loads, which the report keeps in t and t·m, are
+// given in `unidades`.
+std::vector<CTablaAnexo> TablasInforme(const std::string& informe,
+                                       UnidadesCargas unidades = kUnidadesProyecto);
 
 }  // namespace talvero

@@ -7,7 +7,8 @@ namespace talvero {
 namespace {
 
 bool MismoProyecto(const CEstadoEntradas& a, const CEstadoEntradas& b) {
-  return a.camposProyecto == b.camposProyecto && a.cargas == b.cargas && a.lineas == b.lineas;
+  return a.camposProyecto == b.camposProyecto && a.cargas == b.cargas && a.lineas == b.lineas &&
+         a.unidades == b.unidades;
 }
 
 }  // namespace

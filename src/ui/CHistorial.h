@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checks/Combinaciones.h"
+#include "ui/UnidadesCargas.h"
 
 namespace talvero {
 
@@ -21,6 +22,8 @@ struct CEstadoEntradas {
   std::vector<std::string> camposProyecto;
   // The load cases by type, their code and factors.
   CAccionesTipo acciones;
+  // The units the window shows loads in (the project keeps them).
+  UnidadesCargas unidades = kUnidadesProyecto;
 
   bool operator==(const CEstadoEntradas&) const = default;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The loads dialog's logic over its window: typed t and t·m to the hypothesis matrix and back.
+// The loads dialog's logic over its window: typed loads (kN, kN·m or t, t·m) to the hypothesis
+// matrix and back.
 #pragma once
 
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "sheets/Matriz.h"
 #include "ui/CEntradaNumerica.h"
+#include "ui/UnidadesCargas.h"
 
 namespace talvero {
 
@@ -15,7 +17,8 @@ class IFormulario;
 
 // Box Text1(i), i < 9, holds hypothesis i / 3 + 1, component i % 3 + 1 (N, M, V); Text1(9 + i)
 // holds hypothesis i / 2 + 1, component i % 2 + 4 (MT about x, VT along z); stored = typed x
-// factor.
+// factor, the typed value in the window's units (t and t·m unless told otherwise). Label1(k)
+// heads column k with its unit and Label4 states "1 t = 10 kN" while the units are t.
 class CLogicaCargas {
  public:
   // Components per hypothesis: N, M, V, MT, VT.
@@ -36,17 +39,33 @@ class CLogicaCargas {
   void Cancela();
 
   const CMatriz& GetMatriz() const { return matriz_; }
-  // -10 for N, M and MT, +10 for V and VT (k = 1 .. 5).
+  // The units the boxes take and show from the next opening; their ranges are scaled to them.
+  void LetUnidades(UnidadesCargas unidades);
+  UnidadesCargas GetUnidades() const { return unidades_; }
+
+  // -10 for N, M and MT, +10 for V and VT (k = 1 .. 5): stored kN per typed t.
   static float Factor(int k);
-  // The text a box shows for a stored value of component k.
+  // The text a box shows for a stored value of component k, in t or t·m.
   static std::string Tecleado(float almacenado, int k);
-  // The stored value of a typed text for component k; none when it is out of single range.
+  // The stored value of a typed text for component k, in t or t·m; none when it is out of
+  // single range.
   static std::optional<float> Almacenado(std::string_view tecleado, int k);
+  // As those two, in `unidades`. In kN the text is the shortest that reads back to the same
+  // stored value (15 shows "15", never "14.99999").
+  static std::string Tecleado(float almacenado, int k, UnidadesCargas unidades);
+  static std::optional<float> Almacenado(std::string_view tecleado, int k, UnidadesCargas unidades);
+  // The stored value of a load a project file holds in t or t·m (`textoT`, as written from a
+  // stored value) for a window in `unidades`. In kN, of the stored values whose t text is that
+  // one, the one whose kN text is shortest: a load typed in kN with up to six significant
+  // digits comes back as typed.
+  static std::optional<float> AlmacenadoDeProyecto(std::string_view textoT, int k,
+                                                   UnidadesCargas unidades);
 
  private:
   IFormulario& frm_;
   CMatriz matriz_;
   bool aceptado_ = false;
+  UnidadesCargas unidades_ = kUnidadesProyecto;
   CEntradaNumerica entrada_;
 };
 

@@ -116,6 +116,7 @@ CEstadoEntradas CLogicaZapata::Estado() const {
   for (int i = 0; i < 3; ++i)
     estado.lineas[static_cast<std::size_t>(i)] = Texto(kCajaLineaArmado, i);
   estado.acciones = acciones_;
+  estado.unidades = GetUnidades();
   return estado;
 }
 
@@ -135,6 +136,7 @@ void CLogicaZapata::Restaura(const CEstadoEntradas& estado) {
   for (int i = 0; i < 3; ++i)
     LetTexto(kCajaLineaArmado, i, estado.lineas[static_cast<std::size_t>(i)]);
   acciones_ = estado.acciones;
+  LetUnidades(estado.unidades);
   if (ValidaEntradas()) CicloCalculo(nullptr, false);
 }
 
@@ -298,6 +300,12 @@ void CLogicaZapata::EscribeResultados(const CElem2D& elem2d, IHojaDat* hojaExtra
     informe.SetVariable("dimensionado", nota, std::string("Dimensiones"));
     informe.SetObjetoFin();
   }
+  // Only for a window in other units than the file's t: a project in t stays as it was.
+  if (GetUnidades() != kUnidadesProyecto) {
+    informe.SetObjetoIni(kObjetoUnidades, false);
+    informe.SetVariable(kTagUnidades, std::string(NombreUnidades(GetUnidades())));
+    informe.SetObjetoFin();
+  }
   informe.SetObjetoFin();
   informe_ = informe.GetTexto(true);
   LetTexto(kCajaInforme, kIndiceInforme, informe_);
@@ -410,6 +418,16 @@ std::string CLogicaZapata::NotaDimension() const {
     if (!pos || frm_.GetValor(*pos) != camposDimension_[i]) return "";
   }
   return notaDimension_;
+}
+
+void CLogicaZapata::LetUnidades(UnidadesCargas unidades) { cargas_.LetUnidades(unidades); }
+
+void CLogicaZapata::CambiaUnidades(UnidadesCargas unidades) {
+  if (unidades == GetUnidades()) return;
+  RegistraEntradas();  // a typed text not yet recorded is a step of its own
+  LetUnidades(unidades);
+  if (ValidaEntradas()) CicloConservandoArmado(nullptr);
+  RegistraEntradas();
 }
 
 void CLogicaZapata::Calcula() {

@@ -128,6 +128,13 @@ class CLogicaZapata {
   // The combinations of the last cycle that set up a footing (empty with direct hypotheses) and
   // the ids of the three the hypotheses show.
   const std::vector<CCombinacion>& GetCombinaciones() const { return combinaciones_; }
+  // The units the window shows and takes loads in (t and t·m, as the project files and
+  // talvero-calc, unless told otherwise); the hypotheses' matrix and the load cases by type do
+  // not change with them. A report in kN names them (object "Unidades"); one in t does not.
+  void LetUnidades(UnidadesCargas unidades);
+  UnidadesCargas GetUnidades() const { return cargas_.GetUnidades(); }
+  // The user's choice of units: one step of the history, then the cycle.
+  void CambiaUnidades(UnidadesCargas unidades);
   const std::array<std::string, 3>& GetGobernantes() const { return gobernantes_; }
 
  private:

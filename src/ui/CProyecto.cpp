@@ -307,6 +307,20 @@ bool CProyecto::LeeDocumento(CHojaText& hoja, const std::string& nombre) {
     }
     hoja.SetObjetoFin();
   }
+  // Files written by a window in t, and by talvero-calc, name no units.
+  UnidadesCargas unidades = kUnidadesProyecto;
+  {
+    CFaltas faltas;
+    hoja.SetObjetoIni(kObjetoUnidades, false);
+    const CValor valor = hoja.GetVariableDeHoja(kTagUnidades, false);
+    if (faltas.Toma().empty()) {
+      if (const auto u = LeeUnidades(valor.ComoTexto()))
+        unidades = *u;
+      else
+        malos.push_back(std::string(kObjetoUnidades) + "/" + kTagUnidades);
+    }
+    hoja.SetObjetoFin();
+  }
   if (!malos.empty()) {
     Mensaje(Icono::Error, "No se puede abrir el proyecto " + nombre + ": valor no válido en " +
                               Lista(malos) + ".");
@@ -332,8 +346,8 @@ bool CProyecto::LeeDocumento(CHojaText& hoja, const std::string& nombre) {
     const int k = static_cast<int>(i / 3) + 1, n = static_cast<int>(i % 3) + 1;
     const std::string r = RechazoNumero(cargas[i], RangoCarga(k));
     const std::optional<float> valor =
-        r.empty() ? CLogicaCargas::Almacenado(
-                        CEntradaNumerica::FormaPunto(cargas[i]).value_or(cargas[i]), k)
+        r.empty() ? CLogicaCargas::AlmacenadoDeProyecto(
+                        CEntradaNumerica::FormaPunto(cargas[i]).value_or(cargas[i]), k, unidades)
                   : std::nullopt;
     if (!r.empty() || !valor)
       invalidos.push_back(nombresCarga[i] + " = \"" + cargas[i] + "\" (" +
@@ -357,6 +371,7 @@ bool CProyecto::LeeDocumento(CHojaText& hoja, const std::string& nombre) {
   parametros_ = parametros;
   terreno_ = terreno;
   acciones_ = acciones;
+  unidades_ = unidades;
   return true;
 }
 
@@ -391,6 +406,7 @@ bool CProyecto::SePuedePlantear(const std::string& nombre, const IFormulario* fr
     CRegistroMensajes mensajes;
     Aplica(*frm, logica.GetMatHipNMV());
     logica.LetAcciones(acciones_);
+    logica.LetUnidades(unidades_);
     planteado = logica.CicloCalculo(nullptr, false);
     for (const CMensajeRegistrado& m : mensajes.Mensajes())
       if (m.icono == Icono::Error) {
@@ -411,6 +427,7 @@ bool CProyecto::Abre(const std::string& fichero, IFormulario& frmZapata, CLogica
   logica.LetParametros(proyecto.GetParametros());
   logica.LetParametrosTerreno(proyecto.GetParametrosTerreno());
   logica.LetAcciones(proyecto.GetAcciones());
+  logica.LetUnidades(proyecto.GetUnidades());
   logica.CicloCalculo(nullptr, false);
   // Projects saved before both bar lines were required may have none across z.
   const std::vector<int> posZ = PosicionesPorTag(frmZapata, "redoInfeZ");

@@ -9,6 +9,7 @@
 #include "checks/CParametrosTerreno.h"
 #include "checks/Combinaciones.h"
 #include "sheets/Matriz.h"
+#include "ui/UnidadesCargas.h"
 
 namespace talvero {
 
@@ -53,6 +54,8 @@ class CProyecto {
   // The load cases by type, code and factors of the file; none (direct hypotheses) for a file
   // without them.
   const CAccionesTipo& GetAcciones() const { return acciones_; }
+  // The units the window showed the loads in (object "Unidades"); t for a file without them.
+  UnidadesCargas GetUnidades() const { return unidades_; }
 
   // Reads `fichero` into the window and runs the cycle keeping its bar lines. False when the file
   // could not be read or its calculation cannot be set up; the window is then unchanged.
@@ -72,6 +75,7 @@ class CProyecto {
   CParametrosDiseno parametros_;
   CParametrosTerreno terreno_;
   CAccionesTipo acciones_;
+  UnidadesCargas unidades_ = kUnidadesProyecto;
 };
 
 }  // namespace talvero

@@ -243,7 +243,8 @@ CDefVentana CreaCargas() {
   w.bordeFijo = false;
   auto& v = w.controles;
 
-  const char* cabezas[5] = {"N (ton)", "M (ton . m)", "V (ton)", "MT (ton . m)", "VT (ton)"};
+  // In t and t·m; the loads' logic writes the units the window uses.
+  const char* cabezas[5] = {"N (t)", "M (t·m)", "V (t)", "MT (t·m)", "VT (t)"};
   const int izqCabeza[5] = {960, 1800, 3000, 3720, 4920};
   const int anchoCabeza[5] = {795, 1155, 795, 1155, 795};
   for (int k = 0; k < 5; ++k) {
@@ -280,6 +281,8 @@ CDefVentana CreaCargas() {
   excel.habilitado = false;
   excel.visible = false;  // nothing to take the loads from: the button stays off the screen
   v.push_back(excel);
+  // "1 t = 10 kN" while the window's loads are in t; blank in kN.
+  v.push_back(Etiqueta("Label4", std::nullopt, "", {480, 3120, 2655, kAltoEtiqueta}));
   CDefControl acepta = Boton("Command2", std::nullopt, "Aceptar", {840, 4200, 1935, 495});
   acepta.porDefecto = true;
   v.push_back(acepta);

@@ -312,6 +312,7 @@ CInformePdf::CInformePdf(const IFormulario& frmZapata, CLogicaZapata& logica)
       combinaciones_(logica.GetCombinaciones()),
       gobernantes_(logica.GetGobernantes()),
       normaCargas_(logica.GetAcciones().norma),
+      unidades_(logica.GetUnidades()),
       parametros_(logica.GetParametros()),
       terreno_(logica.GetParametrosTerreno()),
       calculoTerreno_(logica.GetCalculoTerreno()),
@@ -483,14 +484,21 @@ void CInformePdf::PintaDatos(CMaqueta& m) const {
   m.Baja(6);
   // The loads about x and along z get their columns only when a calculation has them.
   const int componentes = probZap_.GetHayCargasT() ? CLogicaCargas::kComponentes : 3;
-  QStringList cabeza = {"Cargas en la pilastra", "N (t)", "M (t·m)", "V (t)"};
-  if (componentes > 3) cabeza << QStringLiteral("MT (t·m)") << QStringLiteral("VT (t)");
+  QStringList cabeza = {unidades_ == UnidadesCargas::Toneladas
+                            ? QStringLiteral("Cargas en la pilastra (%1)")
+                                  .arg(QString::fromUtf8(kEquivalenciaTonelada))
+                            : QStringLiteral("Cargas en la pilastra")};
+  const char* const nombres[] = {"N", "M", "V", "MT", "VT"};
+  for (int k = 1; k <= componentes; ++k)
+    cabeza << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(nombres[k - 1]),
+                                            QString::fromUtf8(UnidadCarga(k, unidades_)));
   std::vector<QStringList> cargas = {cabeza};
   for (int n = 1; n <= kHipotesisVentana; ++n) {
     QStringList fila = {QStringLiteral("Hipotesis %1").arg(n)};
     for (int k = 1; k <= componentes; ++k)
-      fila << Cifra(Q(CLogicaCargas::Tecleado(k <= matHipNMV_.Fin2() ? matHipNMV_(n, k) : 0, k)),
-                    kDecimales);
+      fila << Cifra(
+          Q(CLogicaCargas::Tecleado(k <= matHipNMV_.Fin2() ? matHipNMV_(n, k) : 0, k, unidades_)),
+          kDecimales);
     cargas.push_back(fila);
   }
   if (componentes > 3) {
@@ -660,18 +668,25 @@ void CInformePdf::PintaCombinaciones(CMaqueta& m) const {
   m.Letra(8);
   m.Reserva(28);
   m.Texto(0, ancho, 24,
-          QStringLiteral("%1. Cargas en la cabeza de la pilastra, sin los pesos (kN, kN·m). "
+          QStringLiteral("%1. Cargas en la cabeza de la pilastra, sin los pesos (%5). "
                          "Hipótesis 1: %2 (mayor tensión); 2: %3 (menor coeficiente de vuelco); "
                          "3: %4 (mayor carga mayorada).")
               .arg(QString::fromUtf8(TituloNorma(normaCargas_)), Q(gobernantes_[0]),
-                   Q(gobernantes_[1]), Q(gobernantes_[2])),
+                   Q(gobernantes_[1]), Q(gobernantes_[2]),
+                   unidades_ == UnidadesCargas::Toneladas
+                       ? QStringLiteral("t, t·m; %1").arg(QString::fromUtf8(kEquivalenciaTonelada))
+                       : QStringLiteral("kN, kN·m")),
           Qt::AlignLeft | Qt::TextWordWrap);
   m.Baja(26);
-  std::vector<QStringList> filas = {
-      {"Id", "Situación", "Expresión", "N (kN)", "M (kN·m)", "V (kN)", "MT (kN·m)", "VT (kN)"}};
+  QStringList cabeza = {"Id", "Situación", "Expresión"};
+  const char* const nombres[] = {"N", "M", "V", "MT", "VT"};
+  for (int k = 1; k <= 5; ++k)
+    cabeza << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(nombres[k - 1]),
+                                            QString::fromUtf8(UnidadCarga(k, unidades_)));
+  std::vector<QStringList> filas = {cabeza};
   for (const CCombinacion& c : combinaciones_) {
     QStringList fila = {Q(c.id), QString::fromUtf8(c.Situacion()), Q(c.expresion)};
-    for (double v : c.esfuerzos.valor) fila << Q(TextoNumeroComprobacion(v));
+    for (double v : c.esfuerzos.valor) fila << Q(TextoCargaCalculada(v, unidades_));
     filas.push_back(fila);
   }
   m.Tabla(filas, {ancho * 0.07, ancho * 0.15, ancho * 0.28, ancho * 0.1, ancho * 0.1, ancho * 0.1,
@@ -696,12 +711,17 @@ void CInformePdf::PintaAnexo(CMaqueta& m) const {
   m.Texto(0, ancho, 16, QStringLiteral("Anexo: informe de cálculo"));
   m.Baja(18);
   m.Letra(8);
-  m.Texto(
-      0, ancho, 12,
-      QStringLiteral("Los valores del informe tal como los guarda el proyecto, con su etiqueta."));
+  m.Texto(0, ancho, 12,
+          unidades_ == UnidadesCargas::Toneladas
+              ? QStringLiteral(
+                    "Los valores del informe tal como los guarda el proyecto, con su etiqueta.")
+              : QStringLiteral("Los valores del informe tal como los guarda el proyecto, con su "
+                               "etiqueta; las cargas de las hipótesis, que guarda en t y t·m, en "
+                               "kN y kN·m (%1).")
+                    .arg(QString::fromUtf8(kEquivalenciaTonelada)));
   m.Baja(14);
   const std::vector<qreal> columnas = {ancho * 0.38, ancho * 0.16, ancho * 0.34, ancho * 0.12};
-  for (const CTablaAnexo& t : TablasInforme(informe_)) {
+  for (const CTablaAnexo& t : TablasInforme(informe_, unidades_)) {
     m.Titulo(Q(t.titulo));
     std::vector<QStringList> filas = {{"Dato", "Etiqueta", "Valor", "Unidad"}};
     for (const CFilaAnexo& f : t.filas)

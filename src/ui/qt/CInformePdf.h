@@ -21,6 +21,7 @@
 #include "checks/Comprobaciones.h"
 #include "checks/ResistenciaTerreno.h"
 #include "sheets/Matriz.h"
+#include "ui/UnidadesCargas.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -89,6 +90,7 @@ class CInformePdf {
   std::vector<CCombinacion> combinaciones_;  // empty with direct hypotheses
   std::array<std::string, 3> gobernantes_;
   NormaCargas normaCargas_;
+  UnidadesCargas unidades_;  // of the loads' tables, as the window shows them
   CParametrosDiseno parametros_;
   CParametrosTerreno terreno_;
   CCalculoTerreno calculoTerreno_;

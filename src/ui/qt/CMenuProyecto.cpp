@@ -119,6 +119,7 @@ void CMenuProyecto::Nuevo() {
   CMatriz& cargas = ventana_.Logica().GetMatHipNMV();
   for (int n = 1; n <= kHipotesisVentana; ++n)
     for (int k = 1; k <= 3; ++k) cargas(n, k) = 0.0f;
+  ventana_.Logica().LetUnidades(kUnidadesNuevo);
   ventana_.Logica().Inicia();
   actual_.clear();
   emit CambiaProyecto();

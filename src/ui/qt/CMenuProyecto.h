@@ -38,7 +38,7 @@ class CMenuProyecto : public QObject {
   // `conExtension`: ".pdf" is added to a name without it (the dialog's names); false writes the
   // name as given (talvero --pdf).
   bool ExportaPdf(const QString& fichero, bool conExtension = true);
-  // "Nuevo": the design's footing without loads, no current project.
+  // "Nuevo": the design's footing without loads, in kN, no current project.
   void Nuevo();
 
   // The project opened or saved last (empty: none).

@@ -21,6 +21,7 @@
 #include "sheets/Mensajes.h"
 #include "sheets/Numeros.h"
 #include "ui/CLogicaZapata.h"
+#include "ui/UnidadesCargas.h"
 #include "ui/qt/frmCombinaciones.h"
 #include "ui/qt/frmZapata.h"
 
@@ -28,8 +29,12 @@ namespace talvero {
 
 namespace {
 
-constexpr const char* kColumnas[kNumComponentes] = {"N (kN)", "M (kN·m)", "V (kN)", "MT (kN·m)",
-                                                    "VT (kN)"};
+constexpr const char* kNombres[kNumComponentes] = {"N", "M", "V", "MT", "VT"};
+
+// "N (kN)", "M (t·m)": component k + 1 with its unit.
+std::string Columna(std::size_t k, UnidadesCargas unidades) {
+  return std::string(kNombres[k]) + " (" + UnidadCarga(static_cast<int>(k) + 1, unidades) + ")";
+}
 constexpr NormaCargas kNormas[] = {NormaCargas::EN1990, NormaCargas::EN1990_610ab,
                                    NormaCargas::CTE};
 
@@ -39,20 +44,22 @@ frmCargasTipo::frmCargasTipo(CLogicaZapata& logica, QWidget* padre)
     : QDialog(padre), logica_(logica) {
   setWindowTitle(QStringLiteral("Cargas por tipo"));
   const CAccionesTipo& a = logica_.GetAcciones();
+  const UnidadesCargas u = logica_.GetUnidades();
   tabla_ =
       new QTableWidget(static_cast<int>(kNumTiposAccion), static_cast<int>(kNumComponentes), this);
   tabla_->setObjectName(QStringLiteral("cargasTipo"));
   QStringList columnas, filas;
-  for (const char* c : kColumnas) columnas << QString::fromUtf8(c);
+  for (std::size_t k = 0; k < kNumComponentes; ++k)
+    columnas << QString::fromStdString(Columna(k, u));
   for (TipoAccion t : kTiposAccion) filas << QString::fromUtf8(NombreAccion(t));
   tabla_->setHorizontalHeaderLabels(columnas);
   tabla_->setVerticalHeaderLabels(filas);
   for (TipoAccion t : kTiposAccion)
     for (std::size_t k = 0; k < kNumComponentes; ++k) {
       const double v = a.casos[Indice(t)].valor[k];
-      tabla_->setItem(static_cast<int>(Indice(t)), static_cast<int>(k),
-                      new QTableWidgetItem(
-                          v == 0 ? QString() : QString::fromStdString(TextoNumeroComprobacion(v))));
+      tabla_->setItem(
+          static_cast<int>(Indice(t)), static_cast<int>(k),
+          new QTableWidgetItem(v == 0 ? QString() : QString::fromStdString(TextoCargaTipo(v, u))));
     }
   tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
@@ -106,15 +113,19 @@ frmCargasTipo::frmCargasTipo(CLogicaZapata& logica, QWidget* padre)
   formulario->addRow(QStringLiteral("Norma de combinación"), norma_);
   formulario->addRow(QStringLiteral("Categoría de uso de Q"), categoria_);
   formulario->addRow(QStringLiteral("Nieve, altitud del lugar"), nieve_);
+  const bool enT = u == UnidadesCargas::Toneladas;
   auto* signos = new QLabel(
-      QStringLiteral("Cargas características en la cabeza de la pilastra, en kN y kN·m. N positiva "
+      QStringLiteral("Cargas características en la cabeza de la pilastra, en %1. N positiva "
                      "hacia abajo (negativa levanta); M y V en el plano x-y, MT alrededor de x y "
                      "VT según z, con los signos de las hipótesis. G permanente (los pesos de "
                      "zapata, pilastra y terreno van con ella), Q de uso, S nieve, W1…W4 viento "
                      "(nunca juntos), E1, E2 sismo ya combinado (con los dos signos). Con alguna "
                      "carga por tipo la zapata se calcula con las combinaciones de la norma; sin "
-                     "ninguna, con las hipótesis directas."),
+                     "ninguna, con las hipótesis directas.")
+          .arg(enT ? QStringLiteral("t y t·m (%1)").arg(QString::fromUtf8(kEquivalenciaTonelada))
+                   : QStringLiteral("kN y kN·m")),
       this);
+  signos->setObjectName(QStringLiteral("signos"));
   signos->setWordWrap(true);
   auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
@@ -172,6 +183,7 @@ void frmCargasTipo::LlenaCoeficientes() {
 
 bool frmCargasTipo::Acepta() {
   CAccionesTipo a = Elegidas();
+  const UnidadesCargas u = logica_.GetUnidades();
   for (TipoAccion t : kTiposAccion)
     for (std::size_t k = 0; k < kNumComponentes; ++k) {
       const QTableWidgetItem* celda =
@@ -180,15 +192,17 @@ bool frmCargasTipo::Acepta() {
       double valor = 0;
       if (!texto.empty()) {
         const std::optional<double> numero = LeeNumeroEstricto(texto);
-        const CRango& rango = RangoCargaKN(static_cast<int>(k) + 1);
+        const CRango& rango = u == UnidadesCargas::KiloNewtons
+                                  ? RangoCargaKN(static_cast<int>(k) + 1)
+                                  : RangoCargaEn(static_cast<int>(k) + 1, u);
         if (!numero || !EnRango(rango, *numero)) {
-          Mensaje(Icono::Error, std::string("Cargas por tipo, ") + kColumnas[k] + " de " +
+          Mensaje(Icono::Error, std::string("Cargas por tipo, ") + Columna(k, u) + " de " +
                                     NombreAccion(t) + ": el texto \"" + texto +
                                     "\" no es un número de su rango (" + TextoRango(rango) + ").");
           tabla_->setCurrentCell(static_cast<int>(Indice(t)), static_cast<int>(k));
           return false;
         }
-        valor = *numero;
+        valor = CargaTipoDeTecleado(*numero, u);
       }
       a.casos[Indice(t)].valor[k] = valor;
     }

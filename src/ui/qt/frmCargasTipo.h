@@ -15,7 +15,8 @@ namespace talvero {
 class CLogicaZapata;
 class frmZapata;
 
-// A table of the load cases G, Q, S, W1..W4, E1, E2 by N, M, V, MT, VT (kN, kN·m) and the
+// A table of the load cases G, Q, S, W1..W4, E1, E2 by N, M, V, MT, VT (in the window's units:
+// kN, kN·m, or t, t·m with "1 t = 10 kN" said; kept in kN) and the
 // choices of code, category of use and the snow's altitude, filled from the window logic;
 // accepting, when every cell is a number, sets them and runs the cycle again (a bad cell is
 // named in one message and the dialog stays open).

@@ -12,18 +12,23 @@
 #include "checks/Combinaciones.h"
 #include "checks/Comprobaciones.h"
 #include "ui/CLogicaZapata.h"
+#include "ui/UnidadesCargas.h"
 
 namespace talvero {
 
 frmCombinaciones::frmCombinaciones(const CLogicaZapata& logica, QWidget* padre) : QDialog(padre) {
   setWindowTitle(QStringLiteral("Combinaciones"));
   const auto& lista = logica.GetCombinaciones();
+  const UnidadesCargas u = logica.GetUnidades();
   tabla_ = new QTableWidget(static_cast<int>(lista.size()), 8, this);
   tabla_->setObjectName(QStringLiteral("combinaciones"));
-  tabla_->setHorizontalHeaderLabels({QStringLiteral("Id"), QStringLiteral("Situación"),
-                                     QStringLiteral("Expresión"), QStringLiteral("N (kN)"),
-                                     QStringLiteral("M (kN·m)"), QStringLiteral("V (kN)"),
-                                     QStringLiteral("MT (kN·m)"), QStringLiteral("VT (kN)")});
+  QStringList cabeza = {QStringLiteral("Id"), QStringLiteral("Situación"),
+                        QStringLiteral("Expresión")};
+  const char* const nombres[kNumComponentes] = {"N", "M", "V", "MT", "VT"};
+  for (std::size_t k = 0; k < kNumComponentes; ++k)
+    cabeza << QStringLiteral("%1 (%2)").arg(
+        QString::fromUtf8(nombres[k]), QString::fromUtf8(UnidadCarga(static_cast<int>(k) + 1, u)));
+  tabla_->setHorizontalHeaderLabels(cabeza);
   tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabla_->verticalHeader()->hide();
   for (int fila = 0; fila < static_cast<int>(lista.size()); ++fila) {
@@ -33,7 +38,7 @@ frmCombinaciones::frmCombinaciones(const CLogicaZapata& logica, QWidget* padre) 
     tabla_->setItem(fila, 2, new QTableWidgetItem(QString::fromStdString(c.expresion)));
     for (std::size_t k = 0; k < kNumComponentes; ++k) {
       auto* celda = new QTableWidgetItem(
-          QString::fromStdString(TextoNumeroComprobacion(c.esfuerzos.valor[k])));
+          QString::fromStdString(TextoCargaCalculada(c.esfuerzos.valor[k], u)));
       celda->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       tabla_->setItem(fila, static_cast<int>(k) + 3, celda);
     }
@@ -43,12 +48,16 @@ frmCombinaciones::frmCombinaciones(const CLogicaZapata& logica, QWidget* padre) 
   gobiernan_ = new QLabel(
       lista.empty()
           ? QStringLiteral("Sin cargas por tipo: la zapata se calcula con las hipótesis directas.")
-          : QStringLiteral("Cargas en la cabeza de la pilastra, sin los pesos. Hipótesis 1: %1 "
+          : QStringLiteral("Cargas en la cabeza de la pilastra, sin los pesos%5. Hipótesis 1: %1 "
                            "(mayor tensión); 2: %2 (menor coeficiente de vuelco); 3: %3 (mayor "
                            "carga mayorada). Norma: %4.")
                 .arg(QString::fromStdString(g[0]), QString::fromStdString(g[1]),
                      QString::fromStdString(g[2]),
-                     QString::fromUtf8(TituloNorma(logica.GetAcciones().norma))),
+                     QString::fromUtf8(TituloNorma(logica.GetAcciones().norma)),
+                     u == UnidadesCargas::Toneladas
+                         ? QStringLiteral(", en t y t·m (%1)")
+                               .arg(QString::fromUtf8(kEquivalenciaTonelada))
+                         : QStringLiteral(", en kN y kN·m")),
       this);
   gobiernan_->setObjectName(QStringLiteral("gobiernan"));
   gobiernan_->setWordWrap(true);

@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -27,6 +28,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -133,6 +135,7 @@ frmZapata::frmZapata(QWidget* padre)
         QStringLiteral("PDF (*.pdf)"));
   };
   ColocaEnPosicionPrincipal(*this);
+  logica_->LetUnidades(kUnidadesNuevo);  // a new project; opening one takes its units
   logica_->Inicia();
   proyecto_ = new CMenuProyecto(*this);
   proyecto_->puedeDescartar = [this] { return PuedeDescartarCambios(); };
@@ -374,7 +377,24 @@ void frmZapata::Dispone() {
   botonCargas->setObjectName(QStringLiteral("botonCargas"));
   botonCargas->setAutoDefault(false);
   connect(botonCargas, &QPushButton::clicked, this, [this] { logica_->Puntuales(); });
-  columna->addWidget(grupo(QStringLiteral("Cargas"), {{resumenCargas_}, {botonCargas}}));
+  auto* etiquetaUnidades = new QLabel(QStringLiteral("Unidades"));
+  unidades_ = new QComboBox;
+  unidades_->setObjectName(QStringLiteral("unidadesCargas"));
+  unidades_->addItem(QStringLiteral("kN y kN·m"),
+                     QString::fromUtf8(NombreUnidades(UnidadesCargas::KiloNewtons)));
+  unidades_->addItem(QStringLiteral("t y t·m (%1)").arg(QString::fromUtf8(kEquivalenciaTonelada)),
+                     QString::fromUtf8(NombreUnidades(UnidadesCargas::Toneladas)));
+  unidades_->setToolTip(
+      QStringLiteral("Unidades de las cargas en toda la ventana, sus diálogos y "
+                     "el PDF; los resultados van siempre en kN."));
+  etiquetaUnidades->setBuddy(unidades_);
+  connect(unidades_, &QComboBox::currentIndexChanged, this, [this] {
+    if (const auto u = LeeUnidades(unidades_->currentData().toString().toStdString()))
+      logica_->CambiaUnidades(*u);
+    ResumeCargas();
+  });
+  columna->addWidget(grupo(QStringLiteral("Cargas"),
+                           {{resumenCargas_}, {etiquetaUnidades, unidades_}, {botonCargas}}));
   auto* ordenes = new QHBoxLayout;
   ordenes->addWidget(w("Command1"));
   ordenes->addWidget(w("Command2"));
@@ -488,23 +508,24 @@ void frmZapata::showEvent(QShowEvent* evento) {
 }
 
 void frmZapata::ResumeCargas() {
+  const UnidadesCargas u = logica_->GetUnidades();
+  if (unidades_ != nullptr) {
+    const QSignalBlocker quieto(unidades_);
+    unidades_->setCurrentIndex(unidades_->findData(QString::fromUtf8(NombreUnidades(u))));
+  }
   // As the loads dialog shows them (its units and its signs).
   const CMatriz& m = logica_->GetMatHipNMV();
-  const struct {
-    const char* nombre;
-    const char* unidad;
-  } columnas[] = {{"N", "t"}, {"M", "t·m"}, {"V", "t"}, {"MT", "t·m"}, {"VT", "t"}};
+  const char* const nombres[] = {"N", "M", "V", "MT", "VT"};
   QStringList lineas;
   for (int n = 1; n <= 3; ++n) {
     QStringList partes;
     for (int k = 1; k <= std::min(5, m.Fin2()); ++k) {
       if (m(n, k) == 0.0f) continue;
-      const auto& c = columnas[k - 1];
       partes << QStringLiteral("%1 %2 %3")
-                    .arg(QString::fromUtf8(c.nombre),
+                    .arg(QString::fromUtf8(nombres[k - 1]),
                          QString::fromStdString(
-                             TextoEnPantalla(CLogicaCargas::Tecleado(m(n, k), k))),
-                         QString::fromUtf8(c.unidad));
+                             TextoEnPantalla(CLogicaCargas::Tecleado(m(n, k), k, u))),
+                         QString::fromUtf8(UnidadCarga(k, u)));
     }
     lineas << QStringLiteral("Hipótesis %1: %2")
                   .arg(n)
@@ -584,6 +605,7 @@ void frmZapata::ActualizaHistorial() {
   menus_.at("mnuDeshacer")->setEnabled(h.PuedeDeshacer());
   menus_.at("mnuRehacer")->setEnabled(h.PuedeRehacer());
   SetModificado(h.Modificado());
+  if (resumenCargas_ != nullptr) ResumeCargas();  // "Deshacer" may give back other units
 }
 
 bool frmZapata::PuedeDescartarCambios() {

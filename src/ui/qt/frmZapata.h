@@ -18,6 +18,7 @@ class QAction;
 class QBoxLayout;
 class QCloseEvent;
 class QActionGroup;
+class QComboBox;
 class QLabel;
 class QScrollArea;
 class QShowEvent;
@@ -99,6 +100,8 @@ class frmZapata : public QMainWindow, public IServiciosZapata {
   QBoxLayout& CapaVeredicto() const { return *capaVeredicto_; }
   CPanelVistas& Vistas() const { return *vistas_; }
   CDiagramaPresiones& Presiones() const { return *presiones_; }
+  // The choice of the loads' units for the whole window (kN or t), in the "Cargas" group.
+  QComboBox& ComboUnidades() const { return *unidades_; }
 
   // Unsaved changes, shown as "*" in the title: typing sets it at once; each recorded step of
   // the history sets or clears it; opening, saving and "Nuevo" clear it.
@@ -125,7 +128,8 @@ class frmZapata : public QMainWindow, public IServiciosZapata {
   // the footing has two directions, the overturning as the checks judge it, the pressure
   // diagram of the governing hypothesis.
   void MuestraComprobado();
-  // The loads of the three hypotheses as the loads dialog holds them, in the inputs' column.
+  // The loads of the three hypotheses as the loads dialog holds them, in the inputs' column, and
+  // the units' choice as the logic has it.
   void ResumeCargas();
   // The splitters' parts for the window's size: the columns at their width, the rest to the views.
   void Reparte();
@@ -159,6 +163,7 @@ class frmZapata : public QMainWindow, public IServiciosZapata {
   CPanelVistas* vistas_ = nullptr;
   CDiagramaPresiones* presiones_ = nullptr;
   QLabel* resumenCargas_ = nullptr;
+  QComboBox* unidades_ = nullptr;
   bool listo_ = false;
   bool repartido_ = false;
   int anchoResultados_ = 0;  // the results' column without scrolling across
