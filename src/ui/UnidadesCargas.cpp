@@ -3,8 +3,8 @@
 #include "ui/UnidadesCargas.h"
 
 #include <array>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 #include "checks/Comprobaciones.h"
 #include "footing/Rangos.h"
@@ -59,21 +59,22 @@ std::string TextoCargaTipo(double kN, UnidadesCargas unidades) {
   if (unidades == UnidadesCargas::KiloNewtons || !std::isfinite(kN))
     return TextoNumeroComprobacion(kN);
   const double t = kN / kKNPorTonelada + 0.0;
-  // The fewest digits whose number, typed in t, is the same kN again.
-  // Independent of the locale a toolkit may have set: always a point.
-  char texto[40];
-  for (int cifras = 1; cifras <= 17; ++cifras) {
-    char* fin =
-        std::to_chars(texto, texto + sizeof texto, t, std::chars_format::general, cifras).ptr;
-    const std::string escrito(texto, fin);
-    if (LeeNumero(escrito) * kKNPorTonelada == kN) return escrito;
+  // The fewest decimals whose number, typed in t, is the same kN again; independent of the
+  // locale a toolkit may have set: always a point.
+  if (std::fabs(t) < 1e15) {
+    char texto[64];
+    for (int decimales = 0; decimales <= 17; ++decimales) {
+      char* fin =
+          std::to_chars(texto, texto + sizeof texto, t, std::chars_format::fixed, decimales).ptr;
+      const std::string escrito(texto, fin);
+      if (LeeNumero(escrito) * kKNPorTonelada == kN) return escrito;
+    }
   }
   return TextoGeneral(t);
 }
 
 std::string TextoCargaCalculada(double kN, UnidadesCargas unidades) {
-  return TextoNumeroComprobacion(unidades == UnidadesCargas::Toneladas ? kN / kKNPorTonelada
-                                                                       : kN);
+  return TextoNumeroComprobacion(unidades == UnidadesCargas::Toneladas ? kN / kKNPorTonelada : kN);
 }
 
 double CargaTipoDeTecleado(double tecleado, UnidadesCargas unidades) {

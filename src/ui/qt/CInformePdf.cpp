@@ -484,10 +484,7 @@ void CInformePdf::PintaDatos(CMaqueta& m) const {
   m.Baja(6);
   // The loads about x and along z get their columns only when a calculation has them.
   const int componentes = probZap_.GetHayCargasT() ? CLogicaCargas::kComponentes : 3;
-  QStringList cabeza = {unidades_ == UnidadesCargas::Toneladas
-                            ? QStringLiteral("Cargas en la pilastra (%1)")
-                                  .arg(QString::fromUtf8(kEquivalenciaTonelada))
-                            : QStringLiteral("Cargas en la pilastra")};
+  QStringList cabeza = {QStringLiteral("Cargas en la pilastra")};
   const char* const nombres[] = {"N", "M", "V", "MT", "VT"};
   for (int k = 1; k <= componentes; ++k)
     cabeza << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(nombres[k - 1]),
@@ -507,6 +504,9 @@ void CInformePdf::PintaDatos(CMaqueta& m) const {
   } else {
     m.Tabla(cargas, {c4, c4, c4, c4});
   }
+  if (unidades_ == UnidadesCargas::Toneladas)
+    m.Parrafo(
+        QStringLiteral("Cargas en t y t·m: %1.").arg(QString::fromUtf8(kEquivalenciaTonelada)));
 }
 
 // A flexible footing's plan with the sections it is designed at (the drawing sheet has the

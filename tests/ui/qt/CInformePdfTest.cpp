@@ -48,6 +48,8 @@ struct Proyecto : ::testing::Test {
   Proyecto() {
     // These tests replace the inputs on purpose: no one is there to be asked about them.
     ventana.preguntaCambios = [] { return frmZapata::RespuestaCambios::Descartar; };
+    // A project in t, as talvero-calc writes them: the PDF shows its loads in t and t·m.
+    ventana.Logica().LetUnidades(UnidadesCargas::Toneladas);
     LetCampo("a", "2.4");
     LetCampo("h", "0.7");
     LetCampo("redoInfe", "9 fi 12");

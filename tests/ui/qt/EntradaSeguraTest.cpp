@@ -240,14 +240,14 @@ TEST_F(EntradaSegura, TheLoadsDialogRefusesATextAndStaysOpen) {
     d->findChild<QPushButton*>("Command2")->click();
     abiertoTrasRechazo = d->isVisible();
     marcado = EstaRechazado(*m);
-    m->setText(QStringLiteral("\u22124,5"));  // typographic minus and decimal comma
+    m->setText(QStringLiteral("\u221245,0"));  // typographic minus and decimal comma, in kN·m
     d->findChild<QPushButton*>("Command2")->click();
   });
   ventana.Menu("mnuPuntuales").trigger();
   EXPECT_TRUE(abiertoTrasRechazo);
   EXPECT_TRUE(marcado);
   EXPECT_EQ(reg.Textos(),
-            std::vector<std::string>{"Hipotesis 1, M (t·m): el texto \"O40\" no es un número."});
+            std::vector<std::string>{"Hipotesis 1, M (kN·m): el texto \"O40\" no es un número."});
   EXPECT_FLOAT_EQ(ventana.Logica().GetMatHipNMV()(1, 2), 45.0f);
 }
 

@@ -127,11 +127,12 @@ TEST_F(Disposicion, WithTwoDirectionsTheCornerPressureAndOverturningAboutXAreSho
   QCoreApplication::processEvents();
   for (const char* nombre : {"Label15", "Text19", "Label16", "Text20", "Text21"})
     EXPECT_TRUE(visible(nombre, 0)) << nombre;
-  // The inputs' column sums the loads up as the loads dialog shows them.
+  // The inputs' column sums the loads up as the loads dialog shows them (a new window: kN).
   const QLabel* resumen = ventana.findChild<QLabel*>("resumenCargas");
   ASSERT_NE(resumen, nullptr);
-  EXPECT_EQ(resumen->text().toStdString(),
-            "Hipótesis 1: N 100 t, MT 20 t·m\nHipótesis 2: sin cargas\nHipótesis 3: sin cargas");
+  EXPECT_EQ(
+      resumen->text().toStdString(),
+      "Hipótesis 1: N 1000 kN, MT 200 kN·m\nHipótesis 2: sin cargas\nHipótesis 3: sin cargas");
   const CComprobacion* borde = nullptr;
   const CComprobacion* vueloX = nullptr;
   for (const CComprobacion& c : ventana.Logica().GetComprobaciones()) {

@@ -273,9 +273,10 @@ TEST_F(Ventana, CargasAceptarCancelarYReapertura) {
           EXPECT_EQ(Hijo<QLineEdit>(d, ("Text1(" + std::to_string(i) + ")").c_str()).text(), "0")
               << i;
         EXPECT_EQ(Hijo<QLineEdit>(d, "Text2(0)").text(), "1.5");
-        Teclea(d, "Text1(0)", "100");
-        Teclea(d, "Text1(1)", "20");
-        Teclea(d, "Text1(2)", "5");
+        // A new window takes kN and kN·m.
+        Teclea(d, "Text1(0)", "1000");
+        Teclea(d, "Text1(1)", "200");
+        Teclea(d, "Text1(2)", "50");
         Pulsa(d, "Command2");
       }));
   const CMatriz& m = ventana.Logica().GetMatHipNMV();
@@ -289,9 +290,9 @@ TEST_F(Ventana, CargasAceptarCancelarYReapertura) {
 
   ASSERT_TRUE(ConModal([&] { puntuales.trigger(); },
                        [](QWidget& d) {
-                         EXPECT_EQ(Hijo<QLineEdit>(d, "Text1(0)").text(), "100");
-                         EXPECT_EQ(Hijo<QLineEdit>(d, "Text1(1)").text(), "20");
-                         EXPECT_EQ(Hijo<QLineEdit>(d, "Text1(2)").text(), "5");
+                         EXPECT_EQ(Hijo<QLineEdit>(d, "Text1(0)").text(), "1000");
+                         EXPECT_EQ(Hijo<QLineEdit>(d, "Text1(1)").text(), "200");
+                         EXPECT_EQ(Hijo<QLineEdit>(d, "Text1(2)").text(), "50");
                          Teclea(d, "Text1(0)", "7");
                          Pulsa(d, "Command3");
                        }));
