@@ -72,8 +72,9 @@ frmObra::frmObra(const CDatosDimension& comun, std::string plantilla, QWidget* p
   auto* ayuda = new QLabel(
       QStringLiteral("x, z: posición del centro de la pilastra (m); a_1, b_1, h_4: pilastra (m; "
                      "h_4 vacío toma la de la ventana); P_n, V_n, VT_n en t y MM_n, MT_n en t·m "
-                     "de la hipótesis n, como en el diálogo de cargas (P de compresión "
-                     "positiva). Los demás datos (terreno, materiales, parámetros, canto de "
+                     "de la hipótesis n, como en la tabla CSV y en talvero-calc (1 t = 10 kN; P "
+                     "de compresión positiva), y las cargas por tipo P_G... en kN y kN·m. Los "
+                     "demás datos (terreno, materiales, parámetros, canto de "
                      "terreno) son los de la zapata de la ventana principal."),
       this);
   ayuda->setWordWrap(true);
