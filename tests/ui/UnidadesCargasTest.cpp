@@ -115,10 +115,9 @@ TEST_F(Unidades, LoadsTypedInKNComeBackAsTypedFromTheProjectsT) {
   // 0.01, 0.04, 0.1 and 0.2 kN are values whose t text, multiplied back in single or double
   // precision, gives a neighbour float ("0.099999994", "0.039999995").
   const std::vector<std::pair<std::string, std::string>> tecleos = {
-      {"P_1", "15"},    {"MM_1", "1.23"}, {"V_1", "0.1"},     {"P_2", "123.45"},
-      {"MM_2", "0.04"}, {"V_2", "-0.2"},  {"P_3", "999999"},  {"MM_3", "0.01"},
-      {"V_3", "3.3"},   {"MT_1", "57"},   {"VT_1", "-12.5"},  {"MT_2", "0.3"},
-      {"VT_2", "0.07"}, {"MT_3", "6.12"}, {"VT_3", "1234.5"},
+      {"P_1", "15"},     {"MM_1", "1.23"},  {"V_1", "0.1"},   {"P_2", "123.45"}, {"MM_2", "0.04"},
+      {"V_2", "-0.2"},   {"P_3", "999999"}, {"MM_3", "0.01"}, {"V_3", "3.3"},    {"MT_1", "57"},
+      {"VT_1", "-12.5"}, {"MT_2", "0.3"},   {"VT_2", "0.07"}, {"MT_3", "6.12"},  {"VT_3", "1234.5"},
   };
   CVentana origen(UnidadesCargas::KiloNewtons);
   origen.Cargas(tecleos);
@@ -127,7 +126,7 @@ TEST_F(Unidades, LoadsTypedInKNComeBackAsTypedFromTheProjectsT) {
     std::vector<std::string> v;
     for (int i = 0; i < 15; ++i) {
       // The boxes' order: N, M, V by hypothesis, then MT, VT by hypothesis.
-      const char* tags[15] = {"P_1", "MM_1", "V_1", "P_2", "MM_2", "V_2", "P_3", "MM_3",
+      const char* tags[15] = {"P_1", "MM_1", "V_1",  "P_2",  "MM_2", "V_2",  "P_3", "MM_3",
                               "V_3", "MT_1", "VT_1", "MT_2", "VT_2", "MT_3", "VT_3"};
       for (const auto& [tag, texto] : tecleos)
         if (tag == tags[i]) v.push_back(texto);
@@ -162,8 +161,8 @@ TEST_F(Unidades, LoadsTypedInKNComeBackAsTypedFromTheProjectsT) {
 TEST_F(Unidades, TheDialogsHeadingsSayTheUnitsAndTInTellsItsWorth) {
   CVentana kN(UnidadesCargas::KiloNewtons);
   kN.Cargas({});
-  EXPECT_EQ(kN.cabezas, (std::vector<std::string>{"N (kN)", "M (kN·m)", "V (kN)", "MT (kN·m)",
-                                                  "VT (kN)"}));
+  EXPECT_EQ(kN.cabezas,
+            (std::vector<std::string>{"N (kN)", "M (kN·m)", "V (kN)", "MT (kN·m)", "VT (kN)"}));
   EXPECT_EQ(kN.nota, "");
   CVentana t(UnidadesCargas::Toneladas);
   t.Cargas({{"P_1", "3"}});

@@ -17,10 +17,14 @@
 #include <QVBoxLayout>
 
 #include "checks/Combinaciones.h"
+#include "footing/Rangos.h"
 #include "sheets/Csv.h"
 #include "sheets/Ficheros.h"
 #include "sheets/Mensajes.h"
+#include "sheets/Numeros.h"
+#include "sheets/Texto.h"
 #include "ui/CCuadroObra.h"
+#include "ui/CLogicaCargas.h"
 #include "ui/CLogicaZapata.h"
 #include "ui/CTablaPilares.h"
 #include "ui/qt/CInformeObra.h"
@@ -42,14 +46,55 @@ void Llena(QTableWidget& tabla, const QStringList& cabecera,
       tabla.setItem(f, c, new QTableWidgetItem(Q(filas[f][c])));
 }
 
+// A load column of the table by its CSV name: its component (1 N .. 5 VT), its hypothesis (0 for
+// a load by type) and its type.
+struct CColumnaCarga {
+  int componente = 0, hipotesis = 0;
+  TipoAccion tipo = TipoAccion::G;
+};
+
+std::optional<CColumnaCarga> ColumnaCarga(const std::string& nombre) {
+  if (const auto porTipo = LeeTagCargaTipo(nombre))
+    return CColumnaCarga{static_cast<int>(porTipo->first) + 1, 0, porTipo->second};
+  static constexpr const char* kPrefijos[] = {"P_", "MM_", "V_", "MT_", "VT_"};
+  for (int k = 1; k <= 5; ++k)
+    for (int n = 1; n <= 3; ++n)
+      if (IgualesSinCaso(nombre, kPrefijos[k - 1] + std::to_string(n)))
+        return CColumnaCarga{k, n, TipoAccion::G};
+  return std::nullopt;
+}
+
+// Whether the column shows its loads in other units than its CSV's (t for the hypotheses, kN for
+// the loads by type).
+bool Convierte(const CColumnaCarga& c, std::optional<UnidadesCargas> unidades) {
+  if (!unidades) return false;
+  return c.hipotesis > 0 ? *unidades == UnidadesCargas::KiloNewtons
+                         : *unidades == UnidadesCargas::Toneladas;
+}
+
+// A hypothesis' stored load in kN or kN·m from its t value as a project writes it: a load read
+// from t (a CSV, a building project) shows as the kN it was typed as.
+std::string TextoKN(float almacenado, int k) {
+  const float tecleado = CLogicaCargas::Factor(k) < 0 ? -almacenado : almacenado;
+  return TextoDesdeToneladas(TextoExacto(static_cast<float>(0.1 * static_cast<double>(tecleado))),
+                             UnidadesCargas::KiloNewtons);
+}
+
+// The units a column shows: the window's, or the CSV's.
+UnidadesCargas Unidades(const CColumnaCarga& c, std::optional<UnidadesCargas> unidades) {
+  if (unidades) return *unidades;
+  return c.hipotesis > 0 ? UnidadesCargas::Toneladas : UnidadesCargas::KiloNewtons;
+}
+
 QString PideGuardar(QWidget* padre, const QString& titulo, const QString& filtro) {
   return QFileDialog::getSaveFileName(padre, titulo, QString(), filtro);
 }
 
 }  // namespace
 
-frmObra::frmObra(const CDatosDimension& comun, std::string plantilla, QWidget* padre)
-    : QDialog(padre), comun_(comun), plantilla_(std::move(plantilla)) {
+frmObra::frmObra(const CDatosDimension& comun, std::string plantilla, QWidget* padre,
+                 std::optional<UnidadesCargas> unidades)
+    : QDialog(padre), comun_(comun), plantilla_(std::move(plantilla)), unidades_(unidades) {
   setWindowTitle(QStringLiteral("Zapatas de la obra"));
   auto* capa = new QVBoxLayout(this);
 
@@ -69,14 +114,25 @@ frmObra::frmObra(const CDatosDimension& comun, std::string plantilla, QWidget* p
   archivo->addStretch();
   capa->addLayout(archivo);
 
+  const QString enCsv = QStringLiteral(
+      "P_n, V_n, VT_n en t y MM_n, MT_n en t·m de la hipótesis n, o las cargas por tipo P_G... "
+      "en kN y kN·m, como en el CSV y en talvero-calc (1 t = 10 kN; P de compresión positiva)");
+  const QString enVentana =
+      QStringLiteral(
+          "P_n, V_n, VT_n y MM_n, MT_n de la hipótesis n, o las cargas por tipo "
+          "P_G..., en %1, las unidades de la ventana (P de compresión positiva; el "
+          "CSV, como talvero-calc, lleva las hipótesis en t y t·m y las cargas por tipo "
+          "en kN y kN·m; 1 t = 10 kN)")
+          .arg(unidades_ == UnidadesCargas::KiloNewtons ? QStringLiteral("kN y kN·m")
+                                                        : QStringLiteral("t y t·m"));
   auto* ayuda = new QLabel(
       QStringLiteral("x, z: posición del centro de la pilastra (m); a_1, b_1, h_4: pilastra (m; "
-                     "h_4 vacío toma la de la ventana); P_n, V_n, VT_n en t y MM_n, MT_n en t·m "
-                     "de la hipótesis n, como en la tabla CSV y en talvero-calc (1 t = 10 kN; P "
-                     "de compresión positiva), y las cargas por tipo P_G... en kN y kN·m. Los "
-                     "demás datos (terreno, materiales, parámetros, canto de "
-                     "terreno) son los de la zapata de la ventana principal."),
+                     "h_4 vacío toma la de la ventana); %1. Los demás datos (terreno, "
+                     "materiales, parámetros, canto de terreno) son los de la zapata de la "
+                     "ventana principal.")
+          .arg(unidades_ ? enVentana : enCsv),
       this);
+  ayuda->setObjectName(QStringLiteral("ayuda"));
   ayuda->setWordWrap(true);
   capa->addWidget(ayuda);
 
@@ -184,33 +240,48 @@ void frmObra::AnyadeMenu(frmZapata& ventana) {
     CLogicaZapata& logica = ventana.Logica();
     // The shared data are the window's footing as it stands (its report is the template saved).
     logica.CicloCalculo(nullptr, false);
-    frmObra dialogo(logica.DatosDimension(), logica.GetInforme(), &ventana);
+    frmObra dialogo(logica.DatosDimension(), logica.GetInforme(), &ventana, logica.GetUnidades());
     dialogo.exec();
   });
 }
 
 void frmObra::Muestra(const std::vector<CPilarObra>& pilares) {
-  // The column names of the CSV with their units: t and t·m for the hypotheses' loads, kN and
-  // kN·m for the load cases by type.
+  // The column names of the CSV with their units: the loads in the window's.
   columnas_ = CTablaPilares::Cabecera(pilares);
   QStringList cabecera;
   for (const std::string& c : columnas_) {
-    const bool momento = c.rfind("MM_", 0) == 0 || c.rfind("MT_", 0) == 0;
-    const bool fuerza = c.rfind("P_", 0) == 0 || c.rfind("V", 0) == 0;
-    const bool porTipo = LeeTagCargaTipo(c).has_value();
-    cabecera << Q(c) + (c == "pilar"         ? QString()
-                        : momento && porTipo ? QStringLiteral(" (kN·m)")
-                        : momento            ? QStringLiteral(" (t·m)")
-                        : fuerza && porTipo  ? QStringLiteral(" (kN)")
-                        : fuerza             ? QStringLiteral(" (t)")
-                                             : QStringLiteral(" (m)"));
+    const auto carga = ColumnaCarga(c);
+    cabecera << Q(c) + (c == "pilar" ? QString()
+                        : carga      ? QStringLiteral(" (%1)").arg(QString::fromUtf8(
+                                           UnidadCarga(carga->componente, Unidades(*carga, unidades_))))
+                                     : QStringLiteral(" (m)"));
   }
   std::vector<std::vector<std::string>> filas;
-  for (const CPilarObra& p : pilares) filas.push_back(CTablaPilares::Celdas(p, columnas_));
+  for (const CPilarObra& p : pilares) {
+    filas.push_back(CTablaPilares::Celdas(p, columnas_));
+    for (std::size_t i = 0; i < columnas_.size(); ++i) {
+      const auto c = ColumnaCarga(columnas_[i]);
+      if (!c || !Convierte(*c, unidades_)) continue;
+      filas.back()[i] =
+          c->hipotesis > 0
+              ? TextoKN(p.matHipNMV(c->hipotesis, c->componente), c->componente)
+              : TextoCargaTipo(
+                    p.casos[Indice(c->tipo)].valor[static_cast<std::size_t>(c->componente - 1)],
+                    *unidades_);
+    }
+  }
   Llena(*pilares_, cabecera, filas);
 }
 
 std::optional<std::vector<CPilarObra>> frmObra::Pilares() const {
+  // Loads typed in other units than the CSV's: each checked in its range and rewritten in the
+  // CSV's; once read, each takes the value typed exactly.
+  struct CTecleada {
+    int fila;
+    CColumnaCarga columna;
+    double numero;
+  };
+  std::vector<CTecleada> tecleadas;
   std::string texto = LineaCsv(columnas_, ',');
   for (int f = 0; f < pilares_->rowCount(); ++f) {
     std::vector<std::string> celdas;
@@ -219,6 +290,23 @@ std::optional<std::vector<CPilarObra>> frmObra::Pilares() const {
       const QTableWidgetItem* item = pilares_->item(f, c);
       celdas.push_back(item != nullptr ? item->text().trimmed().toStdString() : std::string());
       vacia = vacia && celdas.back().empty();
+      const auto carga = static_cast<std::size_t>(c) < columnas_.size()
+                             ? ColumnaCarga(columnas_[static_cast<std::size_t>(c)])
+                             : std::nullopt;
+      if (!carga || !Convierte(*carga, unidades_)) continue;
+      const std::optional<double> numero = LeeNumeroEstricto(celdas.back());
+      if (!numero) continue;  // the table's reading names it
+      const CRango& rango = RangoCargaEn(carga->componente, *unidades_);
+      if (!EnRango(rango, *numero)) {
+        Mensaje(Icono::Error, "Tabla de pilares, fila " + std::to_string(f + 2) + ", columna " +
+                                  columnas_[static_cast<std::size_t>(c)] +
+                                  ": valor fuera de rango (" + TextoRango(rango) + ").");
+        return std::nullopt;
+      }
+      const double enCsv = carga->hipotesis > 0 ? *numero / kKNPorTonelada
+                                                : CargaTipoDeTecleado(*numero, *unidades_);
+      celdas.back() = TextoGeneral(enCsv + 0.0);
+      tecleadas.push_back({f, *carga, *numero});
     }
     // A wholly blank row reads as a missing name, so that row numbers stay the table's.
     if (vacia) celdas[0].clear();
@@ -226,6 +314,17 @@ std::optional<std::vector<CPilarObra>> frmObra::Pilares() const {
   }
   std::vector<CPilarObra> pilares;
   if (!CTablaPilares::Lee(texto, "Tabla de pilares", pilares)) return std::nullopt;
+  for (const CTecleada& t : tecleadas) {
+    CPilarObra& p = pilares[static_cast<std::size_t>(t.fila)];
+    const int k = t.columna.componente;
+    if (t.columna.hipotesis > 0) {
+      if (const auto v = CLogicaCargas::Almacenado(TextoGeneral(t.numero), k, *unidades_))
+        p.matHipNMV(t.columna.hipotesis, k) = *v;
+    } else {
+      p.casos[Indice(t.columna.tipo)].valor[static_cast<std::size_t>(k - 1)] =
+          CargaTipoDeTecleado(t.numero, *unidades_) + 0.0;
+    }
+  }
   return pilares;
 }
 

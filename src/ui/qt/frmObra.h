@@ -5,11 +5,13 @@
 #include <QDialog>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "checks/CObra.h"
 #include "ui/CProyectoObra.h"
+#include "ui/UnidadesCargas.h"
 
 class QLabel;
 class QProgressBar;
@@ -32,7 +34,10 @@ class frmObra : public QDialog {
   Q_OBJECT
 
  public:
-  frmObra(const CDatosDimension& comun, std::string plantilla, QWidget* padre);
+  // The table shows and takes every load in `unidades` (those of the main window); without, in
+  // its CSV's units, as talvero-calc's: the hypotheses in t and the loads by type in kN.
+  frmObra(const CDatosDimension& comun, std::string plantilla, QWidget* padre,
+          std::optional<UnidadesCargas> unidades = std::nullopt);
   ~frmObra() override;
 
   // "Obra" → "Zapatas de la obra..." in the main window's menu bar.
@@ -68,6 +73,7 @@ class frmObra : public QDialog {
 
   CDatosDimension comun_;
   std::string plantilla_;
+  std::optional<UnidadesCargas> unidades_;
   // The CSV names of the table's columns as shown now: the hypotheses' loads or those by type.
   std::vector<std::string> columnas_;
   QTableWidget *pilares_, *cuadro_, *tipos_;

@@ -51,7 +51,9 @@ CVistoCargas AbreCargas(frmZapata& ventana, const std::function<void(QWidget&)>&
 }
 
 struct UnidadesVentana : ::testing::Test {
-  UnidadesVentana() { ventana.preguntaCambios = [] { return frmZapata::RespuestaCambios::Descartar; }; }
+  UnidadesVentana() {
+    ventana.preguntaCambios = [] { return frmZapata::RespuestaCambios::Descartar; };
+  }
   ~UnidadesVentana() override { QSettings().remove("Proyectos"); }
   QString Resumen() const { return ventana.findChild<QLabel*>("resumenCargas")->text(); }
   void Elige(const char* unidades) {
@@ -75,7 +77,8 @@ TEST_F(UnidadesVentana, ANewWindowIsInKNAndTSaysWhatATIs) {
   EXPECT_EQ(kN.cabezas, (QStringList{"N (kN)", "M (kN·m)", "V (kN)", "MT (kN·m)", "VT (kN)"}));
   EXPECT_EQ(kN.nota, "");
   EXPECT_FLOAT_EQ(ventana.Logica().GetMatHipNMV()(1, 1), -250.0f);
-  EXPECT_TRUE(Resumen().startsWith("Hipótesis 1: N 250 kN, M 12.5 kN·m")) << Resumen().toStdString();
+  EXPECT_TRUE(Resumen().startsWith("Hipótesis 1: N 250 kN, M 12.5 kN·m"))
+      << Resumen().toStdString();
 
   // The same loads in t: 25 t and 1.25 t·m.
   Elige("t");
@@ -137,8 +140,8 @@ TEST_F(UnidadesVentana, ThePdfGivesTheLoadsInTheWindowsUnits) {
   const QString kN = dir.filePath("kn.pdf");
   ASSERT_TRUE(CInformePdf(ventana.Formulario(), ventana.Logica()).Escribe(kN));
   const QString texto = prueba::TextoPdf(kN);
-  for (const char* e : {"N (kN)", "M (kN·m)", "V (kN)", "MT (kN·m)", "VT (kN)", "300.00", "45.00",
-                        "12.00"})
+  for (const char* e :
+       {"N (kN)", "M (kN·m)", "V (kN)", "MT (kN·m)", "VT (kN)", "300.00", "45.00", "12.00"})
     EXPECT_TRUE(texto.contains(QString::fromUtf8(e))) << e;
   EXPECT_FALSE(texto.contains("(t)"));
   EXPECT_FALSE(texto.contains("(t·m)"));

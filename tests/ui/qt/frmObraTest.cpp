@@ -76,6 +76,56 @@ TEST_F(DialogoObra, LaTablaDaLaVueltaAUnCsvYNombraLaCeldaMala) {
             "Tabla de pilares, fila 4, columna MM_1: el texto \"x40\" no es un número.");
 }
 
+TEST_F(DialogoObra, EnKNLasCargasDeLasHipotesisSeEscribenEnKNYElCsvLasGuardaEnT) {
+  Escribe("p.csv", kTabla);
+  frmObra dialogo(CDatosDimension{}, "", nullptr, UnidadesCargas::KiloNewtons);
+  ASSERT_TRUE(dialogo.ImportaCsv(Ruta("p.csv")));
+  QTableWidget& t = dialogo.TablaPilares();
+  EXPECT_EQ(t.horizontalHeaderItem(6)->text(), "P_1 (kN)");
+  EXPECT_EQ(t.horizontalHeaderItem(7)->text(), "MM_1 (kN·m)");
+  EXPECT_EQ(t.horizontalHeaderItem(1)->text(), "x (m)");
+  // 60 t is 600 kN; 1.5 t, 15 kN.
+  EXPECT_EQ(t.item(0, 6)->text(), "600");
+  int vt2 = -1;
+  for (int c = 0; c < t.columnCount(); ++c)
+    if (t.horizontalHeaderItem(c)->text() == "VT_2 (kN)") vt2 = c;
+  ASSERT_GE(vt2, 0);
+  EXPECT_EQ(t.item(2, vt2)->text(), "15");
+  t.item(0, 6)->setText("0.1");  // a value whose t text reads back to a neighbour float
+  ASSERT_TRUE(dialogo.ExportaCsv(Ruta("q.csv")));
+  std::vector<CPilarObra> exportada;
+  ASSERT_TRUE(CTablaPilares::Lee(Lee(carpeta / "q.csv"), "q", exportada));
+  EXPECT_NEAR(exportada[0].matHipNMV(1, 1), -0.1f, 1e-7f);
+  EXPECT_NE(Lee(carpeta / "q.csv").find("P1,0,0,0.4,0.4,,0.01,"), std::string::npos)
+      << Lee(carpeta / "q.csv");
+  // Saved and opened again, the cell shows what was typed.
+  ASSERT_TRUE(dialogo.GuardaObra(Ruta("obra.xml")));
+  frmObra otro(CDatosDimension{}, "", nullptr, UnidadesCargas::KiloNewtons);
+  ASSERT_TRUE(otro.AbreObra(Ruta("obra.xml")));
+  EXPECT_EQ(otro.TablaPilares().item(0, 6)->text(), "0.1");
+  // The range is the kN one.
+  t.item(1, 6)->setText("2000000");
+  reg.Limpia();
+  EXPECT_FALSE(dialogo.ExportaCsv(Ruta("q.csv")));
+  EXPECT_EQ(reg.Textos(), std::vector<std::string>{"Tabla de pilares, fila 3, columna P_1: valor "
+                                                   "fuera de rango (|N| <= 1000000 kN)."});
+
+  // In t, the loads by type go in t too, and the CSV keeps them in kN.
+  Escribe("g.csv", "pilar;x;z;a_1;b_1;P_G;MM_Q\nP1;0;0;0,4;0,4;800;45\n");
+  frmObra enT(CDatosDimension{}, "", nullptr, UnidadesCargas::Toneladas);
+  ASSERT_TRUE(enT.ImportaCsv(Ruta("g.csv")));
+  QTableWidget& g = enT.TablaPilares();
+  int pg = -1;
+  for (int c = 0; c < g.columnCount(); ++c)
+    if (g.horizontalHeaderItem(c)->text() == "P_G (t)") pg = c;
+  ASSERT_GE(pg, 0);
+  EXPECT_EQ(g.item(0, pg)->text(), "80");
+  g.item(0, pg)->setText("1.23");
+  ASSERT_TRUE(enT.ExportaCsv(Ruta("h.csv")));
+  ASSERT_TRUE(CTablaPilares::Lee(Lee(carpeta / "h.csv"), "h", exportada));
+  EXPECT_NEAR(exportada[0].casos[Indice(TipoAccion::G)].valor[0], 12.3, 1e-12);
+}
+
 TEST_F(DialogoObra, CalculaEnSegundoPlanoExportaYGuardaLaObra) {
   Escribe("p.csv", kTabla);
   frmObra dialogo(CDatosDimension{}, "", nullptr);
