@@ -87,7 +87,7 @@ std::optional<float> KNDesdeToneladas(std::string_view textoT) {
   // The file keeps the t value to single precision; the kN values near ten times it (in double,
   // so that "0.123" is near 1.23) that keep the same t value are the candidates.
   const float base = static_cast<float>(LeeNumero(textoT) * kKNPorTonelada);
-  if (!std::isfinite(base)) return *enT * static_cast<float>(kKNPorTonelada);
+  if (!std::isfinite(base)) return std::nullopt;
   float elegido = base;
   std::size_t largo = std::string::npos;
   float c = base;

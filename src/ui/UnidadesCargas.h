@@ -46,7 +46,8 @@ double CargaTipoDeTecleado(double tecleado, UnidadesCargas unidades);
 // A load a report keeps in t or t·m (its P_n..., the text of a single-precision kN value / 10),
 // in kN or kN·m: of the single-precision values near ten times it whose t value is that one,
 // the one with the shortest text, so that a load typed in kN with up to six significant digits
-// comes back as typed. None when the text is not a number finite in single precision.
+// comes back as typed. None when the text, or ten times it, is not a number finite in single
+// precision.
 std::optional<float> KNDesdeToneladas(std::string_view textoT);
 // A load written in t or t·m (a report's P_n...) as a text in `unidades`; texts that are not a
 // number stay as they are.
