@@ -116,9 +116,11 @@ void CMenuProyecto::Nuevo() {
     for (const char* tag : CProyecto::kTags)
       if (IgualesSinCaso(frm.GetTag(pos), tag))
         frm.LetValor(pos, diseno.controles[static_cast<std::size_t>(pos)].texto);
+  // No loads: neither N, M, V nor those about x and along z, nor any load case by type.
   CMatriz& cargas = ventana_.Logica().GetMatHipNMV();
   for (int n = 1; n <= kHipotesisVentana; ++n)
-    for (int k = 1; k <= 3; ++k) cargas(n, k) = 0.0f;
+    for (int k = 1; k <= cargas.Fin2(); ++k) cargas(n, k) = 0.0f;
+  ventana_.Logica().LetAcciones(CAccionesTipo{});
   ventana_.Logica().LetUnidades(kUnidadesNuevo);
   ventana_.Logica().Inicia();
   actual_.clear();

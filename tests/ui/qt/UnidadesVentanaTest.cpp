@@ -164,6 +164,7 @@ TEST_F(UnidadesVentana, ThePdfGivesTheLoadsInTheWindowsUnits) {
 TEST_F(UnidadesVentana, OpeningAProjectTakesItsUnitsAndNuevoIsInKN) {
   CMenuProyecto& menu = ventana.Proyecto();
   ventana.Logica().GetMatHipNMV()(1, 1) = -150.0f;
+  ventana.Logica().GetMatHipNMV()(2, 4) = -30.0f;  // MT_2
   Elige("t");
   const QString enT = dir.filePath("t.xml");
   ASSERT_TRUE(menu.Guarda(enT));
@@ -171,7 +172,15 @@ TEST_F(UnidadesVentana, OpeningAProjectTakesItsUnitsAndNuevoIsInKN) {
   QCoreApplication::processEvents();
   EXPECT_EQ(ventana.Logica().GetUnidades(), UnidadesCargas::KiloNewtons);
   EXPECT_EQ(ventana.ComboUnidades().currentData().toString(), "kN");
-  EXPECT_TRUE(Resumen().startsWith("Hipótesis 1: sin cargas"));
+  // "Nuevo" leaves no load: nor about x, nor by type.
+  EXPECT_EQ(Resumen(), "Hipótesis 1: sin cargas\nHipótesis 2: sin cargas\nHipótesis 3: sin cargas");
+  {
+    CAccionesTipo a;
+    a.casos[Indice(TipoAccion::G)].valor[0] = 800;
+    ventana.Logica().LetAcciones(a);
+    menu.Nuevo();
+    EXPECT_FALSE(ventana.Logica().GetAcciones().HayCasos());
+  }
 
   ASSERT_TRUE(menu.Abre(enT));
   QCoreApplication::processEvents();
