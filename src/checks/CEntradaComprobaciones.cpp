@@ -44,6 +44,12 @@ bool CEntradaComprobaciones::LeeLineaBarras(const std::string& linea, int& numBa
   return true;
 }
 
+void CEntradaComprobaciones::LeeLineaZ(const std::string& lineaZ, bool cargasT) {
+  dosDirecciones = cargasT || !lineaZ.empty();
+  diametroZ = 0;
+  if (!LeeLineaBarras(lineaZ, numBarrasZ, diametroZ)) numBarrasZ = 0;
+}
+
 CEntradaComprobaciones CEntradaComprobaciones::DeProblema(const CProbZap& prob,
                                                           const CElem2D& elem) {
   VERIFICA(prob.GetHayZapata(), "comprobaciones de un problema sin zapata");
@@ -56,7 +62,6 @@ CEntradaComprobaciones CEntradaComprobaciones::DeProblema(const CProbZap& prob,
   e.vuelo = std::max(z.GetVueloX(), z.GetVueloZ());
   e.rigida = z.GetEsRigida();
   e.area18 = prob.GetArea18();
-  e.dosDirecciones = prob.GetHayDosDirecciones();
   e.d = z.GetCantoYSinRecub();
   // Taken from the overhangs so that the pedestal gives back exactly the footing's classification.
   e.a_1 = e.a - 2 * static_cast<double>(z.GetVueloX());
@@ -113,7 +118,7 @@ CEntradaComprobaciones CEntradaComprobaciones::DeProblema(const CProbZap& prob,
     }
   }
   if (!LeeLineaBarras(z.GetLineaRedondos(0), e.numBarras, e.diametro)) e.numBarras = 0;
-  if (!LeeLineaBarras(z.GetLineaRedondos(2), e.numBarrasZ, e.diametroZ)) e.numBarrasZ = 0;
+  e.LeeLineaZ(z.GetLineaRedondos(2), prob.GetHayCargasT());
   if (e.rigida) return e;
   // The weight the self-weight case puts on the soil, in the model's single precision.
   const float peso = z.GetPesoHormigon() + z.GetPesoTierra() - z.GetPesoPilastra();

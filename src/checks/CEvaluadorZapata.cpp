@@ -12,6 +12,7 @@
 #include "checks/Comprobaciones.h"
 #include "checks/ResistenciaTerreno.h"
 #include "footing/CProbZap.h"
+#include "footing/CZapata.h"
 #include "loads/CElem2D.h"
 #include "rebar/CArmador.h"
 #include "rebar/Cdiametro.h"
@@ -225,6 +226,9 @@ CEvaluacionCandidato CEvaluadorZapata::Evalua(float a, float b, float h) {
     dadaZ.peso = PesoLinea(dadaZ.numBarras, dadaZ.diametro, e.b, e.recub);
   int menosFallos = -1;
   bool cumple = false;
+  // The inputs with the line along x of the loop and no line across z: each line across z
+  // then changes only what is read of it.
+  CEntradaComprobaciones conX;
   for (const CArreglo& c : arreglos) {
     std::vector<CArreglo> arreglosZ;
     if (aparte) {
@@ -238,8 +242,8 @@ CEvaluacionCandidato CEvaluadorZapata::Evalua(float a, float b, float h) {
     } else {
       // The area across z the checks ask with this line along x under it.
       prob.CambiaArmado(c.linea, datos_.redoSupe, "");
-      const std::vector<CComprobacion> sinZ = ComprobacionesConVeredicto(
-          CEntradaComprobaciones::DeProblema(prob, *elem), datos_.parametros);
+      conX = CEntradaComprobaciones::DeProblema(prob, *elem);
+      const std::vector<CComprobacion> sinZ = ComprobacionesConVeredicto(conX, datos_.parametros);
       const CComprobacion* areaZ = BuscaId(sinZ, "armadura_inferior_z");
       arreglosZ =
           Arreglos(areaZ != nullptr ? areaZ->limite.value_or(0) : 0, diametros, e.a, recub, e.b);
@@ -247,10 +251,14 @@ CEvaluacionCandidato CEvaluadorZapata::Evalua(float a, float b, float h) {
       if (arreglosZ.empty()) arreglosZ.emplace_back();
     }
     for (const CArreglo& z : arreglosZ) {
-      if (!aparte) {
+      if (!aparte && zDada) {
         prob.CambiaArmado(c.linea, datos_.redoSupe, z.linea);
         lista = ComprobacionesConVeredicto(CEntradaComprobaciones::DeProblema(prob, *elem),
                                            datos_.parametros);
+      } else if (!aparte) {
+        prob.CambiaArmadoZ(z.linea);
+        conX.LeeLineaZ(prob.GetZapata()->GetLineaRedondos(2), prob.GetHayCargasT());
+        lista = ComprobacionesConVeredicto(conX, datos_.parametros);
       }
       // The soil by its parameters judged on a copy: the loop keeps the first part of `lista`.
       std::vector<CComprobacion> juzgada;
@@ -316,19 +324,14 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones() {
       return r;
     }
   }
-  // Each pair of lines is judged on a set-up that holds both: the depths of the ties depend on
-  // the bars, so no line is judged on figures found without it.
-  const auto juzga = [&](const std::string& x, const std::string& z,
-                         std::vector<CComprobacion>& lista) {
-    CDatosZapata conBarras = datos;
-    conBarras.redoInfe = x;
-    conBarras.redoInfeZ = z;
-    CCalculoCombinaciones c;
-    if (!c.Prepara(conBarras, datos_.acciones, datos_.parametros)) return false;
-    lista = c.Comprobaciones();
+  // Each pair of lines is judged with the combinations' problems holding both: the depths of the
+  // ties across z depend on the bars along x, so no line is judged on figures found without it.
+  // The set-up stays; only the bars change (CCalculoCombinaciones::CambiaArmado).
+  const auto juzgaLista = [&](std::vector<CComprobacion>& lista) {
+    lista = calculo.Comprobaciones();
     AnyadeComprobacionesTerreno(lista, terreno, datos_.terreno);
-    return true;
   };
+  const double a = e.a, b = e.b;
   int menosFallos = -1;
   bool cumple = false;
   for (const CArreglo& c : arreglos) {
@@ -338,16 +341,23 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones() {
       arreglosZ = {dadaZ};
     } else {
       // The area across z the checks ask with this line along x under it.
-      if (!juzga(c.linea, "", lista)) continue;
+      if (!calculo.CambiaArmado(c.linea, datos.redoSupe, "")) continue;
+      juzgaLista(lista);
       const CComprobacion* areaZ = BuscaId(lista, "armadura_inferior_z");
       arreglosZ =
-          Arreglos(areaZ != nullptr ? areaZ->limite.value_or(0) : 0, diametros, e.a, recub, e.b);
+          Arreglos(areaZ != nullptr ? areaZ->limite.value_or(0) : 0, diametros, a, recub, b);
       if (arreglosZ.size() > kArreglosZ) arreglosZ.resize(kArreglosZ);
       if (arreglosZ.empty()) arreglosZ.emplace_back();
     }
     bool deBarras = true;
     for (const CArreglo& z : arreglosZ) {
-      if (!juzga(c.linea, z.linea, lista)) continue;
+      if (zDada) {
+        if (!calculo.CambiaArmado(c.linea, datos.redoSupe, z.linea)) continue;
+      } else {
+        // The line along x is the one set above; only the line across z changes.
+        calculo.CambiaArmadoZ(z.linea);
+      }
+      juzgaLista(lista);
       cumple = AnotaPareja(lista, c, z, menosFallos, lista_, r);
       if (cumple) break;
       // No bars can mend a soil or stability failure: the lightest lines then show what fails.

@@ -138,6 +138,28 @@ void CProbZap::CambiaArmado(const std::string& redoInfe, const std::string& redo
   PonArmado();
 }
 
+void CProbZap::CambiaArmadoZ(const std::string& redoInfeZ) {
+  VERIFICA(zapata_ != nullptr, "el problema no tiene zapata");
+  datos_.redoInfeZ = redoInfeZ;
+  zapata_->BorraArmaZ();
+  zapata_->AnyadeArmadura(datos_.redoInfeZ, 2);
+}
+
+bool CProbZap::GetTirantesZFinitos() const {
+  VERIFICA(zapata_ != nullptr, "el problema no tiene zapata");
+  for (std::int32_t n = 1; n <= NumHipotesis(); ++n)
+    if (!TirantesZFinitos(n)) return false;
+  return true;
+}
+
+bool CProbZap::TirantesZFinitos(std::int32_t numHipo) const {
+  const CBielasTirantes z = BielasBiaxiales(numHipo, Direccion::Z);
+  for (float valor :
+       {z.lado1.R, z.lado1.c, z.lado1.T, z.lado1.A, z.lado2.R, z.lado2.c, z.lado2.T, z.lado2.A})
+    if (!Finito(valor)) return false;
+  return true;
+}
+
 // Every value the problem derives from its footing and loads is computed once here, so that
 // absurd magnitudes are refused at set-up instead of reaching a field or the report.
 bool CProbZap::ResultadosFinitos(std::unique_ptr<CElem2D>* guarda) {
@@ -181,11 +203,8 @@ bool CProbZap::ResultadosFinitos(std::unique_ptr<CElem2D>* guarda) {
          {s1, x1, s2, x2, elem2d->GetPorcenComprimido(x1, x2), GetVuelco(*elem2d, GetRefHipo(n, 1)),
           x.lado1.R, x.lado1.c, x.lado1.T, x.lado1.A, x.lado2.R, x.lado2.c, x.lado2.T, x.lado2.A})
       if (!Finito(valor)) return false;
-    const CBielasTirantes z = BielasBiaxiales(n, Direccion::Z);
+    if (!TirantesZFinitos(n)) return false;
     const CPresionCaso& caso = presiones_[static_cast<std::size_t>(n - 1)][1];
-    for (float valor :
-         {z.lado1.R, z.lado1.c, z.lado1.T, z.lado1.A, z.lado2.R, z.lado2.c, z.lado2.T, z.lado2.A})
-      if (!Finito(valor)) return false;
     if (!Finito(caso.presion.GetCoefVuelcoX(caso.fy, caso.mx)) ||
         !Finito(FuerzaHorizontal(comun, n, 1)))
       return false;
