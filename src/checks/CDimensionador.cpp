@@ -170,7 +170,7 @@ CResultadoDimension CDimensionador::Busca(IEvaluadorCandidato& evaluador,
     const float h = EnRejilla(o.paso, s.kh);
     float a = 0, b = 0;
     Planta(o, s.k, a, b);
-    const CEvaluacionCandidato e = evaluador.Evalua(a, b, h);
+    const CEvaluacionCandidato e = evaluador.EvaluaSiCumple(a, b, h);
     ++evaluados;
     if (!Acepta(e, o)) {
       if (s.k < kMax) pon(s.kh, s.k + 1);

@@ -105,6 +105,14 @@ bool LaArreglanBarras(const std::string& id) {
   return false;
 }
 
+// A failing check whose result no bars can turn: one they cannot mend, or the anchorage of the
+// pedestal's starters in the depth above the bottom bars, which bars only take away. Judged
+// without bars, such a failure stands for every bar line.
+bool FallaSinRemedio(const CComprobacion& c, bool conEsperas) {
+  return c.estado == EstadoComprobacion::NoCumple && c.id != "veredicto" &&
+         (!LaArreglanBarras(c.id) || (conEsperas && c.id == "anclaje_esperas"));
+}
+
 int NumNoCumple(const std::vector<CComprobacion>& lista) {
   return static_cast<int>(std::count_if(lista.begin(), lista.end(), [](const CComprobacion& c) {
     return c.estado == EstadoComprobacion::NoCumple && c.id != "veredicto";
@@ -174,6 +182,15 @@ void CEvaluadorZapata::Resume(const std::vector<CComprobacion>& lista, std::stri
 }
 
 CEvaluacionCandidato CEvaluadorZapata::Evalua(float a, float b, float h) {
+  return EvaluaCandidato(a, b, h, false);
+}
+
+CEvaluacionCandidato CEvaluadorZapata::EvaluaSiCumple(float a, float b, float h) {
+  return EvaluaCandidato(a, b, h, true);
+}
+
+CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h,
+                                                       bool soloSiCumple) {
   const CSilencio silencio;
   CEvaluacionCandidato r;
   lista_.clear();
@@ -181,7 +198,7 @@ CEvaluacionCandidato CEvaluadorZapata::Evalua(float a, float b, float h) {
   zapata_.a = ComoCampo(TextoMedida(a));
   zapata_.b = ComoCampo(TextoMedida(b));
   zapata_.h = ComoCampo(TextoMedida(h));
-  if (datos_.acciones.HayCasos()) return EvaluaCombinaciones();
+  if (datos_.acciones.HayCasos()) return EvaluaCombinaciones(soloSiCumple);
   CProbZap prob;
   if (!prob.IniDesdeDatos(zapata_)) return r;
   r.valida = true;
@@ -218,6 +235,17 @@ CEvaluacionCandidato CEvaluadorZapata::Evalua(float a, float b, float h) {
       Arreglos(AreaInferiorRequerida(e, datos_.parametros), diametros, ancho, recub, e.a);
   // No bars can mend a soil or stability failure: the lightest line then shows what fails.
   if (aparte && NumNoCumple(conTerreno(lista)) > 0 && !arreglos.empty()) arreglos.resize(1);
+  if (soloSiCumple) {
+    const std::vector<CComprobacion> sinBarras =
+        conTerreno(ComprobacionesConVeredicto(e, datos_.parametros));
+    const auto sinRemedio =
+        std::find_if(sinBarras.begin(), sinBarras.end(),
+                     [](const CComprobacion& k) { return FallaSinRemedio(k, true); });
+    if (sinRemedio != sinBarras.end()) {
+      r.falla = sinRemedio->id;
+      return r;
+    }
+  }
   if (arreglos.empty()) arreglos.emplace_back();
 
   CArreglo dadaZ;
@@ -275,7 +303,7 @@ CEvaluacionCandidato CEvaluadorZapata::Evalua(float a, float b, float h) {
 }
 
 // As Evalua, each candidate judged on the combinations; the bar lines only change the inputs.
-CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones() {
+CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones(bool soloSiCumple) {
   CEvaluacionCandidato r;
   CDatosZapata datos = zapata_;
   datos.redoInfe.clear();
@@ -309,10 +337,8 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones() {
     std::vector<CComprobacion> sinBarras = calculo.Comprobaciones();
     AnyadeComprobacionesTerreno(sinBarras, terreno, datos_.terreno);
     const auto sinRemedio =
-        std::find_if(sinBarras.begin(), sinBarras.end(), [](const CComprobacion& k) {
-          return k.estado == EstadoComprobacion::NoCumple && k.id != "veredicto" &&
-                 !LaArreglanBarras(k.id);
-        });
+        std::find_if(sinBarras.begin(), sinBarras.end(),
+                     [&](const CComprobacion& k) { return FallaSinRemedio(k, soloSiCumple); });
     if (sinRemedio != sinBarras.end()) {
       const std::string falla = sinRemedio->id;
       lista_ = std::move(sinBarras);
