@@ -235,14 +235,16 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
       Arreglos(AreaInferiorRequerida(e, datos_.parametros), diametros, ancho, recub, e.a);
   // No bars can mend a soil or stability failure: the lightest line then shows what fails.
   if (aparte && NumNoCumple(conTerreno(lista)) > 0 && !arreglos.empty()) arreglos.resize(1);
-  if (soloSiCumple) {
+  // What fails without bars and no bars can turn fails with every pair of lines: a pair that
+  // fails only that is the one that fails least, and the search stops at it.
+  int cotaFallos = 0;
+  {
     const std::vector<CComprobacion> sinBarras =
         conTerreno(ComprobacionesConVeredicto(e, datos_.parametros));
-    const auto sinRemedio =
-        std::find_if(sinBarras.begin(), sinBarras.end(),
-                     [](const CComprobacion& k) { return FallaSinRemedio(k, true); });
-    if (sinRemedio != sinBarras.end()) {
-      r.falla = sinRemedio->id;
+    const auto sinRemedio = [](const CComprobacion& k) { return FallaSinRemedio(k, true); };
+    cotaFallos = static_cast<int>(std::count_if(sinBarras.begin(), sinBarras.end(), sinRemedio));
+    if (soloSiCumple && cotaFallos > 0) {
+      r.falla = std::find_if(sinBarras.begin(), sinBarras.end(), sinRemedio)->id;
       return r;
     }
   }
@@ -293,9 +295,9 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
       if (datos_.terreno.PorParametros()) juzgada = conTerreno(lista);
       const std::vector<CComprobacion>& vista = datos_.terreno.PorParametros() ? juzgada : lista;
       cumple = AnotaPareja(vista, c, z, menosFallos, lista_, r);
-      if (cumple) break;
+      if (cumple || menosFallos == cotaFallos) break;
     }
-    if (cumple) break;
+    if (cumple || menosFallos == cotaFallos) break;
   }
   r.cumple = CumpleLista(lista_);
   Resume(lista_, r.gobierna, r.utilizacion, r.falla);
@@ -333,9 +335,15 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones(bool soloSiCumple) {
   // A failure no bar line can mend (the soil, stability, rigidity, the pedestal on the footing,
   // the depth) shows without bars already, and bars only take depth from it: the candidate is
   // refused on this one set-up instead of one per pair of lines.
+  // The same failures, and the starters' anchorage, which bars only shorten, fail with every
+  // pair of lines: a pair that fails only those fails least, and the search stops at it.
+  int cotaFallos = 0;
   {
     std::vector<CComprobacion> sinBarras = calculo.Comprobaciones();
     AnyadeComprobacionesTerreno(sinBarras, terreno, datos_.terreno);
+    cotaFallos = static_cast<int>(
+        std::count_if(sinBarras.begin(), sinBarras.end(),
+                      [](const CComprobacion& k) { return FallaSinRemedio(k, true); }));
     const auto sinRemedio =
         std::find_if(sinBarras.begin(), sinBarras.end(),
                      [&](const CComprobacion& k) { return FallaSinRemedio(k, soloSiCumple); });
@@ -385,7 +393,7 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones(bool soloSiCumple) {
       }
       juzgaLista(lista);
       cumple = AnotaPareja(lista, c, z, menosFallos, lista_, r);
-      if (cumple) break;
+      if (cumple || menosFallos == cotaFallos) break;
       // No bars can mend a soil or stability failure: the lightest lines then show what fails.
       deBarras = std::any_of(lista.begin(), lista.end(), [](const CComprobacion& k) {
         return k.estado == EstadoComprobacion::NoCumple && k.id != "veredicto" &&
@@ -393,7 +401,7 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones(bool soloSiCumple) {
       });
       if (!deBarras) break;
     }
-    if (cumple || !deBarras) break;
+    if (cumple || !deBarras || menosFallos == cotaFallos) break;
   }
   r.cumple = CumpleLista(lista_);
   Resume(lista_, r.gobierna, r.utilizacion, r.falla);
