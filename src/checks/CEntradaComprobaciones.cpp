@@ -77,6 +77,11 @@ CEntradaComprobaciones CEntradaComprobaciones::DeProblema(const CProbZap& prob,
   const double alturaPilastra = std::fabs(static_cast<double>(yf) - yi);
   for (int n = 1; n <= 3; ++n) {
     CHipotesis& hip = e.hipotesis[n - 1];
+    // The same loads as an earlier hypothesis (the window's empty ones) give the same inputs.
+    if (const int igual = prob.GetHipotesisIgual(n); igual != 0) {
+      hip = e.hipotesis[static_cast<std::size_t>(igual - 1)];
+      continue;
+    }
     const std::string ref = CProbZap::GetRefHipo(n, 1);
     float s1 = 0, x1 = 0, s2 = 0, x2 = 0;
     hip.equilibrio = elem.GetTensiones1DX(ref, s1, x1, s2, x2, false);
@@ -125,6 +130,10 @@ CEntradaComprobaciones CEntradaComprobaciones::DeProblema(const CProbZap& prob,
   e.pesoPorArea = coefPP * peso / (e.a * e.b);
   for (int n = 1; n <= 3; ++n) {
     CHipotesis& hip = e.hipotesis[n - 1];
+    if (const int igual = prob.GetHipotesisIgual(n); igual != 0) {
+      hip = e.hipotesis[static_cast<std::size_t>(igual - 1)];
+      continue;
+    }
     float s1 = 0, x1 = 0, s2 = 0, x2 = 0;
     hip.equilibrioMayorado =
         elem.GetTensiones1DX(CProbZap::GetRefHipo(n, 2), s1, x1, s2, x2, false);

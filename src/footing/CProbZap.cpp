@@ -3,6 +3,7 @@
 #include "footing/CProbZap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "drawing/CCuadro3D.h"
@@ -191,6 +192,13 @@ bool CProbZap::ResultadosFinitos(std::unique_ptr<CElem2D>* guarda) {
   presiones_.resize(static_cast<std::size_t>(NumHipotesis()));
   bielasX_.resize(static_cast<std::size_t>(NumHipotesis()));
   for (std::int32_t n = 1; n <= NumHipotesis(); ++n) {
+    // A hypothesis equal to an earlier one (the window's empty ones) has its figures, found and
+    // checked already.
+    if (const std::int32_t igual = GetHipotesisIgual(n); igual != 0) {
+      presiones_[static_cast<std::size_t>(n - 1)] = presiones_[static_cast<std::size_t>(igual - 1)];
+      bielasX_[static_cast<std::size_t>(n - 1)] = bielasX_[static_cast<std::size_t>(igual - 1)];
+      continue;
+    }
     for (std::int32_t tipo = 0; tipo <= 2; ++tipo) {
       CPresionCaso& caso = presiones_[static_cast<std::size_t>(n - 1)][tipo];
       caso.equilibrio = PresionBiaxial(comun, n, tipo, caso.presion, caso.fy, caso.mz, caso.mx);
@@ -211,6 +219,19 @@ bool CProbZap::ResultadosFinitos(std::unique_ptr<CElem2D>* guarda) {
   }
   if (guarda != nullptr) *guarda = std::move(elem2d);
   return true;
+}
+
+std::int32_t CProbZap::GetHipotesisIgual(std::int32_t numHipo) const {
+  const auto bits = [](const CCargaHipotesis& c) {
+    return std::array<std::uint32_t, 5>{
+        std::bit_cast<std::uint32_t>(c.N), std::bit_cast<std::uint32_t>(c.M),
+        std::bit_cast<std::uint32_t>(c.V), std::bit_cast<std::uint32_t>(c.MT),
+        std::bit_cast<std::uint32_t>(c.VT)};
+  };
+  const auto propia = bits(Hipotesis(numHipo));
+  for (std::int32_t m = 1; m < numHipo; ++m)
+    if (bits(Hipotesis(m)) == propia) return m;
+  return 0;
 }
 
 bool CProbZap::LetCoeficientes(float coefPP, float coefSC) {

@@ -87,6 +87,9 @@ class CProbZap {
   // Some hypothesis has a moment about x or a horizontal load along z.
   bool GetHayCargasT() const;
   bool GetEsBiaxial(std::int32_t numHipo) const;
+  // The first hypothesis before numHipo with the very same loads (bit for bit), or 0: whatever
+  // is derived from a hypothesis can be taken from that one.
+  std::int32_t GetHipotesisIgual(std::int32_t numHipo) const;
   // Loads about x or bars across z: the report then carries the object "Biaxial".
   bool GetHayDosDirecciones() const;
   void GetCoefSC(float& coefSC) const { coefSC = coefSC_; }
