@@ -227,14 +227,6 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
     return l;
   };
 
-  // The chooser's arrangements for the area the checks ask for, as the bar-layout dialog asks.
-  std::shared_ptr<const Cdiametro> diametros;
-  float ancho = 0, alto = 0, recub = 0;
-  prob.GetDatosZapata(diametros, ancho, alto, recub);
-  std::vector<CArreglo> arreglos =
-      Arreglos(AreaInferiorRequerida(e, datos_.parametros), diametros, ancho, recub, e.a);
-  // No bars can mend a soil or stability failure: the lightest line then shows what fails.
-  if (aparte && NumNoCumple(conTerreno(lista)) > 0 && !arreglos.empty()) arreglos.resize(1);
   // What fails without bars and no bars can turn fails with every pair of lines: a pair that
   // fails only that is the one that fails least, and the search stops at it.
   int cotaFallos = 0;
@@ -248,6 +240,15 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
       return r;
     }
   }
+
+  // The chooser's arrangements for the area the checks ask for, as the bar-layout dialog asks.
+  std::shared_ptr<const Cdiametro> diametros;
+  float ancho = 0, alto = 0, recub = 0;
+  prob.GetDatosZapata(diametros, ancho, alto, recub);
+  std::vector<CArreglo> arreglos =
+      Arreglos(AreaInferiorRequerida(e, datos_.parametros), diametros, ancho, recub, e.a);
+  // No bars can mend a soil or stability failure: the lightest line then shows what fails.
+  if (aparte && NumNoCumple(conTerreno(lista)) > 0 && !arreglos.empty()) arreglos.resize(1);
   if (arreglos.empty()) arreglos.emplace_back();
 
   CArreglo dadaZ;
