@@ -33,6 +33,35 @@ void BM_EvaluaCandidato(benchmark::State& estado) {
 }
 BENCHMARK(BM_EvaluaCandidato)->Arg(0)->Arg(1);
 
+// The same candidates as the search's grid asks for them: only whether they comply.
+void BM_EvaluaSiCumple(benchmark::State& estado) {
+  CDatosDimension datos = DatosPorDefecto();
+  if (estado.range(0) == 1) datos.matHipNMV(1, CProbZap::kColMT) = -10;
+  CEvaluadorZapata evaluador(datos);
+  const float lados[] = {1.6f, 1.75f, 1.8f, 2.0f, 2.5f};
+  const float cantos[] = {0.3f, 0.35f, 0.5f, 0.8f};
+  std::size_t i = 0;
+  for (auto _ : estado) {
+    benchmark::DoNotOptimize(evaluador.EvaluaSiCumple(lados[i % 5], lados[i % 5], cantos[i % 4]));
+    ++i;
+  }
+}
+BENCHMARK(BM_EvaluaSiCumple)->Arg(0)->Arg(1);
+
+// The search with P_G=800 kN and P_Q=450 kN by type, combined by EN 1990 (6.10).
+void BM_DimensionaCargasTipo(benchmark::State& estado) {
+  CDatosDimension datos;
+  datos.acciones.casos[Indice(TipoAccion::G)][ComponenteCarga::N] = 800;
+  datos.acciones.casos[Indice(TipoAccion::Q)][ComponenteCarga::N] = 450;
+  COpcionesDimension opciones;
+  opciones.ladoMinA = opciones.ladoMinB = 0.4;
+  for (auto _ : estado) {
+    CEvaluadorZapata evaluador(datos);
+    benchmark::DoNotOptimize(CDimensionador::Busca(evaluador, opciones));
+  }
+}
+BENCHMARK(BM_DimensionaCargasTipo)->Unit(benchmark::kMillisecond);
+
 void BM_DimensionaPorDefecto(benchmark::State& estado) {
   COpcionesDimension opciones;
   opciones.ladoMinA = opciones.ladoMinB = 0.4;

@@ -94,8 +94,22 @@ bool SirveParaComprobacion(const std::string& id, FamiliaCombinacion f, NormaCar
     return f == FamiliaCombinacion::EluSismica ||
            f == (norma == NormaCargas::CTE ? FamiliaCombinacion::Caracteristica
                                            : FamiliaCombinacion::Equilibrio);
+  return JuzgaEstructura(f);
+}
+
+bool JuzgaEstructura(FamiliaCombinacion f) {
   return f == FamiliaCombinacion::EluPersistente || f == FamiliaCombinacion::EluSismica;
 }
+
+struct CCalculoCombinaciones::CLote {
+  CProbZap prob;
+  std::unique_ptr<CElem2D> elem;
+  std::size_t primerCaso = 0;  // its cases in casos_, in the order of its hypotheses
+  std::size_t numCasos = 0;
+};
+
+CCalculoCombinaciones::CCalculoCombinaciones() = default;
+CCalculoCombinaciones::~CCalculoCombinaciones() = default;
 
 CEsfuerzos CCalculoCombinaciones::ConPesosEnN(const CCombinacion& c) const {
   CEsfuerzos e = c.esfuerzos;
@@ -189,7 +203,9 @@ bool CCalculoCombinaciones::PreparaLotes(const std::function<bool(CProbZap&)>& i
     }
     lote->second.push_back(i);
   }
-  const bool dosDirecciones = cargasT || !zapata.GetLineaRedondos(2).empty();
+  cargasT_ = cargasT;
+  dosDirecciones_ = cargasT || !zapata.GetLineaRedondos(2).empty();
+  lotes_.clear();
   for (const auto& [factor, indices] : lotes) {
     CMatriz mat(1, kPorProblema, 1, CProbZap::kColVT);
     for (int n = 1; n <= kPorProblema; ++n) {
@@ -198,28 +214,84 @@ bool CCalculoCombinaciones::PreparaLotes(const std::function<bool(CProbZap&)>& i
           indices[std::min<std::size_t>(static_cast<std::size_t>(n) - 1, indices.size() - 1)];
       FilaHipotesis(ConPesosEnN(combinaciones_[k]), mat, n);
     }
-    if (!prob.IniDesdeHoja(nullptr, mat, redoInfe, redoSupe, redoInfeZ)) return false;
-    if (!prob.LetCoeficientes(static_cast<float>(factor), 1.0f)) return false;
-    const std::unique_ptr<CElem2D> elem = prob.CreaElemTerreno();
-    CEntradaComprobaciones e = CEntradaComprobaciones::DeProblema(prob, *elem);
-    if (dosDirecciones && !e.dosDirecciones) {
-      // Every combination is judged with the checks of both directions when one needs them.
-      e.dosDirecciones = true;
-      for (int n = 1; n <= kPorProblema; ++n) {
-        auto& hip = e.hipotesis[static_cast<std::size_t>(n) - 1];
-        const CBielasTirantes z = prob.GetBielasTirantes(n, Direccion::Z);
-        hip.armaInfeZ = std::max({z.lado1.A, z.lado2.A, 0.0f});
-        hip.zNodo1 = z.lado1.c, hip.zNodo2 = z.lado2.c;
-        hip.tiraZ1 = z.lado1.T > 0, hip.tiraZ2 = z.lado2.T > 0;
-      }
-    }
-    for (std::size_t j = 0; j < indices.size(); ++j) {
-      CCaso caso{indices[j], e};
-      caso.e.hipotesis.fill(e.hipotesis[j]);
-      casos_.push_back(std::move(caso));
-    }
+    // Each batch keeps a problem of its own, its footing set up as the first one's.
+    auto lote = std::make_unique<CLote>();
+    CProbZap& probLote = lote->prob;
+    if (!inicia(probLote)) return false;
+    if (!probLote.IniDesdeHoja(nullptr, mat, redoInfe, redoSupe, redoInfeZ)) return false;
+    if (!probLote.LetCoeficientes(static_cast<float>(factor), 1.0f)) return false;
+    lote->elem = probLote.CreaElemTerreno();
+    lote->primerCaso = casos_.size();
+    lote->numCasos = indices.size();
+    for (const std::size_t k : indices) casos_.push_back(CCaso{k, {}, {}});
+    AsignaCasos(*lote, EntradaLote(*lote), false);
+    lotes_.push_back(std::move(lote));
   }
   return !casos_.empty();
+}
+
+CEntradaComprobaciones CCalculoCombinaciones::EntradaLote(const CLote& lote) const {
+  const CProbZap& prob = lote.prob;
+  CEntradaComprobaciones e = CEntradaComprobaciones::DeProblema(prob, *lote.elem);
+  if (dosDirecciones_ && !e.dosDirecciones) {
+    // Every combination is judged with the checks of both directions when one needs them.
+    e.dosDirecciones = true;
+    for (int n = 1; n <= kPorProblema; ++n) {
+      auto& hip = e.hipotesis[static_cast<std::size_t>(n) - 1];
+      const CBielasTirantes z = prob.GetBielasTirantes(n, Direccion::Z);
+      hip.armaInfeZ = std::max({z.lado1.A, z.lado2.A, 0.0f});
+      hip.zNodo1 = z.lado1.c, hip.zNodo2 = z.lado2.c;
+      hip.tiraZ1 = z.lado1.T > 0, hip.tiraZ2 = z.lado2.T > 0;
+    }
+  }
+  return e;
+}
+
+void CCalculoCombinaciones::AsignaCasos(const CLote& lote, const CEntradaComprobaciones& e,
+                                        bool soloBarras) {
+  for (std::size_t j = 0; j < lote.numCasos; ++j) {
+    CCaso& caso = casos_[lote.primerCaso + j];
+    caso.e = e;
+    caso.e.hipotesis.fill(e.hipotesis[j]);
+    if (!soloBarras || JuzgaEstructura(combinaciones_[caso.combinacion].familia))
+      caso.lista.reset();
+  }
+}
+
+void CCalculoCombinaciones::OlvidaListasDeBarras() {
+  for (CCaso& caso : casos_)
+    if (JuzgaEstructura(combinaciones_[caso.combinacion].familia)) caso.lista.reset();
+}
+
+bool CCalculoCombinaciones::CambiaArmado(const std::string& redoInfe, const std::string& redoSupe,
+                                         const std::string& redoInfeZ) {
+  VERIFICA(!lotes_.empty(), "armado de combinaciones sin preparar");
+  redoInfe_ = redoInfe;
+  redoSupe_ = redoSupe;
+  redoInfeZ_ = redoInfeZ;
+  // The bars enter neither the weights, the loads nor the pressures: only the footing's lines
+  // and the ties across z, which rest on the bars along x.
+  for (const std::unique_ptr<CLote>& lote : lotes_) {
+    lote->prob.CambiaArmado(redoInfe, redoSupe, redoInfeZ);
+    if (!lote->prob.GetTirantesZFinitos()) return false;
+  }
+  dosDirecciones_ = cargasT_ || !lotes_.front()->prob.GetZapata()->GetLineaRedondos(2).empty();
+  for (const std::unique_ptr<CLote>& lote : lotes_) AsignaCasos(*lote, EntradaLote(*lote), true);
+  return true;
+}
+
+void CCalculoCombinaciones::CambiaArmadoZ(const std::string& redoInfeZ) {
+  VERIFICA(!lotes_.empty(), "armado de combinaciones sin preparar");
+  redoInfeZ_ = redoInfeZ;
+  // Every batch has the same footing, on which the line reads the same: it is placed on the
+  // first one's, and the inputs of all read it (the other batches' problems keep their former
+  // line across z, which nothing reads before CambiaArmado places all again).
+  CProbZap& prob = lotes_.front()->prob;
+  prob.CambiaArmadoZ(redoInfeZ);
+  const std::string lineaZ = prob.GetZapata()->GetLineaRedondos(2);
+  dosDirecciones_ = cargasT_ || !lineaZ.empty();
+  for (CCaso& caso : casos_) caso.e.LeeLineaZ(lineaZ, cargasT_);
+  OlvidaListasDeBarras();
 }
 
 void CCalculoCombinaciones::LetBarrasInferiores(int numBarras, double diametro) {
@@ -227,6 +299,7 @@ void CCalculoCombinaciones::LetBarrasInferiores(int numBarras, double diametro) 
     caso.e.numBarras = numBarras;
     caso.e.diametro = diametro;
   }
+  OlvidaListasDeBarras();
 }
 
 bool CCalculoCombinaciones::GetBarrasAparte() const {
@@ -298,6 +371,23 @@ CCalculoTerreno CCalculoCombinaciones::Terreno(const CParametrosTerreno& pt,
                                      coeficientes_, pt, parametros);
 }
 
+const std::vector<CComprobacion>& CCalculoCombinaciones::ListaCaso(const CCaso& caso) const {
+  if (caso.lista) return *caso.lista;
+  const CCombinacion& comb = combinaciones_[caso.combinacion];
+  CParametrosDiseno p = parametros_;
+  // Overturning on design effects: stabilising against destabilising ones, EN 1990 6.4.2
+  // (6.7) on the EQU and seismic combinations; CTE DB SE-C tabla 2.1 factors on the
+  // characteristic effects (0.9 and 1.8; 0.9 and 1.2 in an extraordinary situation).
+  if (norma_ != NormaCargas::CTE)
+    p.coefVuelco = 1.0f;
+  else if (comb.familia == FamiliaCombinacion::EluSismica)
+    p.coefVuelco = static_cast<float>(coeficientes_.vuelcoDesestSismo / coeficientes_.vuelcoEstab);
+  else
+    p.coefVuelco = static_cast<float>(coeficientes_.vuelcoDesest / coeficientes_.vuelcoEstab);
+  caso.lista = ComprobacionesConVeredicto(caso.e, p);
+  return *caso.lista;
+}
+
 std::vector<CComprobacion> CCalculoCombinaciones::Comprobaciones() const {
   VERIFICA(!casos_.empty(), "comprobaciones de combinaciones sin preparar");
   struct CCandidatos {
@@ -309,25 +399,15 @@ std::vector<CComprobacion> CCalculoCombinaciones::Comprobaciones() const {
   const bool cte = norma_ == NormaCargas::CTE;
   for (const CCaso& caso : casos_) {
     const CCombinacion& comb = combinaciones_[caso.combinacion];
-    CParametrosDiseno p = parametros_;
-    // Overturning on design effects: stabilising against destabilising ones, EN 1990 6.4.2
-    // (6.7) on the EQU and seismic combinations; CTE DB SE-C tabla 2.1 factors on the
-    // characteristic effects (0.9 and 1.8; 0.9 and 1.2 in an extraordinary situation).
-    if (!cte)
-      p.coefVuelco = 1.0f;
-    else if (comb.familia == FamiliaCombinacion::EluSismica)
-      p.coefVuelco =
-          static_cast<float>(coeficientes_.vuelcoDesestSismo / coeficientes_.vuelcoEstab);
-    else
-      p.coefVuelco = static_cast<float>(coeficientes_.vuelcoDesest / coeficientes_.vuelcoEstab);
-    std::vector<CComprobacion> todas = ComprobacionesConVeredicto(caso.e, p);
+    const std::vector<CComprobacion>& todas = ListaCaso(caso);
     // The list's own order, whichever set of combinations a check is judged on.
     for (const CComprobacion& c : todas)
       if (c.id != "veredicto" && std::find(orden.begin(), orden.end(), c.id) == orden.end())
         orden.push_back(c.id);
-    for (CComprobacion& c : todas) {
-      if (c.id == "veredicto" || c.hipotesis > 1) continue;
-      if (!SirveParaComprobacion(c.id, comb.familia, norma_)) continue;
+    for (const CComprobacion& fila : todas) {
+      if (fila.id == "veredicto" || fila.hipotesis > 1) continue;
+      if (!SirveParaComprobacion(fila.id, comb.familia, norma_)) continue;
+      CComprobacion c = fila;
       const bool porHipotesis = c.hipotesis == 1;
       c.combinacion = comb.id;
       NombraCombinacion(c);

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ class IHojaDat;
 // hypothesis matrix (kN, kN·m, the problem's axes: N and M and MT negative as entered positive).
 void FilaHipotesis(const CEsfuerzos& esfuerzos, CMatriz& matHipNMV, int fila);
 
+// The sets whose combinations judge the structural checks (the bars, bending, shear, punching,
+// the pedestal): the ULS persistent and seismic ones. The others judge only the soil and
+// overturning.
+bool JuzgaEstructura(FamiliaCombinacion familia);
+
 // Which combinations a check is judged on: bearing, compressed area and sliding on the
 // characteristic ones; overturning on EQU (EN 1990) or the characteristic ones (CTE) and the
 // seismic ones; every other check (structural, or one this list does not know) on the ULS ones.
@@ -38,6 +44,11 @@ bool GobiernaSobre(const CComprobacion& candidata, const CComprobacion& actual);
 
 class CCalculoCombinaciones {
  public:
+  CCalculoCombinaciones();
+  ~CCalculoCombinaciones();
+  CCalculoCombinaciones(const CCalculoCombinaciones&) = delete;
+  CCalculoCombinaciones& operator=(const CCalculoCombinaciones&) = delete;
+
   // Sets up the footing of `hoja` (as the cycle's problem does) under every combination a check
   // needs, three to a problem with the factor of their weights. False, after the problem's
   // messages, when the footing or some combination cannot be set up.
@@ -53,6 +64,16 @@ class CCalculoCombinaciones {
   std::vector<CComprobacion> Comprobaciones() const;
   // The bottom bar line along x of every combination's inputs (none: numBarras 0).
   void LetBarrasInferiores(int numBarras, double diametro);
+  // Keeps the footing and the combinations and replaces the three bar lines, so that the
+  // checks are those of Prepara with these lines, without setting anything up again: each
+  // batch's problem changes only its bars (CProbZap::CambiaArmado) and its inputs are read
+  // again. False where Prepara with them would fail: the ties across z, which rest on the bars
+  // along x, are not finite.
+  bool CambiaArmado(const std::string& redoInfe, const std::string& redoSupe,
+                    const std::string& redoInfeZ);
+  // As CambiaArmado with the lines along x and on top as they are: only the line across z
+  // changes, which changes nothing but what the inputs read of it.
+  void CambiaArmadoZ(const std::string& redoInfeZ);
   // The bottom area along x the checks ask for (cm2): the largest over the ULS combinations.
   double AreaInferiorRequerida() const;
   bool GetRigida() const { return !casos_.empty() && casos_.front().e.rigida; }
@@ -96,7 +117,26 @@ class CCalculoCombinaciones {
   struct CCaso {
     std::size_t combinacion;  // index in combinaciones_
     CEntradaComprobaciones e;
+    // Its checks, formed when first asked for since its inputs last changed.
+    mutable std::optional<std::vector<CComprobacion>> lista;
   };
+  // The checks of one combination's inputs, formed once until they change.
+  const std::vector<CComprobacion>& ListaCaso(const CCaso& caso) const;
+  // Other bars change the inputs of every case; those that judge no structural check keep
+  // their lists (the soil and overturning checks read nothing of the bars).
+  void OlvidaListasDeBarras();
+  // One problem of up to three combinations whose weights take one factor, kept with its
+  // soil-contact element so that other bars change only its inputs.
+  struct CLote;
+  // The inputs of a batch's problem as its cases read them, and set into them.
+  CEntradaComprobaciones EntradaLote(const CLote& lote) const;
+  // The cases' lists are formed again, all or (`soloBarras`, the bars alone changed) those of
+  // OlvidaListasDeBarras.
+  void AsignaCasos(const CLote& lote, const CEntradaComprobaciones& e, bool soloBarras);
+  std::vector<std::unique_ptr<CLote>> lotes_;
+  // Some combination bends about x; every combination is judged in both directions when some
+  // needs them (loads about x or a line across z).
+  bool cargasT_ = false, dosDirecciones_ = false;
   std::vector<CCombinacion> combinaciones_;
   std::vector<CCaso> casos_;
   CProbZap prob_;

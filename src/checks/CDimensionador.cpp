@@ -3,6 +3,9 @@
 #include "checks/CDimensionador.h"
 
 #include <cmath>
+#include <functional>
+#include <queue>
+#include <vector>
 
 #include "checks/CComprobacion.h"
 #include "sheets/Numeros.h"
@@ -132,34 +135,56 @@ CResultadoDimension CDimensionador::Busca(IEvaluadorCandidato& evaluador,
   double medidaMejor = 0;
   std::int64_t evaluados = 0;
   // For each depth the smallest plan that complies is the cheapest at that depth (concrete and
-  // excavation grow with the plan); a larger depth cannot win once even the smallest plan's
-  // concrete and excavation at it cost more.
-  for (std::int64_t kh = hMin; kh <= hMax; ++kh) {
-    const float h = EnRejilla(o.paso, kh);
-    if (hay && Cota(o, a0, b0, h) > medidaMejor * (1 + 1e-9)) break;
-    if (progreso && !progreso(static_cast<double>(kh - hMin) / (hMax - hMin + 1))) {
+  // excavation grow with the plan), so each depth tries its plans from the smallest up until one
+  // complies. The depths go together, the candidate of least concrete and excavation (a lower
+  // bound of its measure, Cota) first: once even that bound of the next one exceeds the best
+  // measure found, no candidate left can win, and the search ends. The best is the same whatever
+  // the order the depths go in: a depth left unfinished is one whose next candidate, and so every
+  // larger one of it, costs more than a footing found.
+  struct CSiguiente {
+    double cota;
+    std::int64_t kh, k;
+    bool operator>(const CSiguiente& otro) const {
+      if (cota != otro.cota) return cota > otro.cota;
+      if (kh != otro.kh) return kh > otro.kh;
+      return k > otro.k;
+    }
+  };
+  std::priority_queue<CSiguiente, std::vector<CSiguiente>, std::greater<>> cola;
+  const auto pon = [&](std::int64_t kh, std::int64_t k) {
+    float a = 0, b = 0;
+    Planta(o, k, a, b);
+    cola.push({Cota(o, a, b, EnRejilla(o.paso, kh)), kh, k});
+  };
+  for (std::int64_t kh = hMin; kh <= hMax; ++kh) pon(kh, kMin);
+  const double rejilla = static_cast<double>(hMax - hMin + 1) * (kMax - kMin + 1);
+  while (!cola.empty()) {
+    const CSiguiente s = cola.top();
+    if (hay && s.cota > medidaMejor * (1 + 1e-9)) break;
+    cola.pop();
+    if (progreso && evaluados % 16 == 0 && !progreso(static_cast<double>(evaluados) / rejilla)) {
       resultado.cancelada = true;
       resultado.motivo = "Búsqueda cancelada";
       return resultado;
     }
-    for (std::int64_t k = kMin; k <= kMax; ++k) {
-      float a = 0, b = 0;
-      Planta(o, k, a, b);
-      if (hay && Cota(o, a, b, h) > medidaMejor * (1 + 1e-9)) break;
-      const CEvaluacionCandidato e = evaluador.Evalua(a, b, h);
-      ++evaluados;
-      if (!Acepta(e, o)) continue;
-      if (!hay || Mejor(o, a, b, h, e, mejor)) {
-        mejor.a = a;
-        mejor.b = b;
-        mejor.h = h;
-        mejor.evaluacion = e;
-        mejor.volumen = static_cast<double>(a) * b * h;
-        mejor.coste = Coste(o, a, b, h, e);
-        medidaMejor = Medida(o, a, b, h, e);
-        hay = true;
-      }
-      break;
+    const float h = EnRejilla(o.paso, s.kh);
+    float a = 0, b = 0;
+    Planta(o, s.k, a, b);
+    const CEvaluacionCandidato e = evaluador.EvaluaSiCumple(a, b, h);
+    ++evaluados;
+    if (!Acepta(e, o)) {
+      if (s.k < kMax) pon(s.kh, s.k + 1);
+      continue;
+    }
+    if (!hay || Mejor(o, a, b, h, e, mejor)) {
+      mejor.a = a;
+      mejor.b = b;
+      mejor.h = h;
+      mejor.evaluacion = e;
+      mejor.volumen = static_cast<double>(a) * b * h;
+      mejor.coste = Coste(o, a, b, h, e);
+      medidaMejor = Medida(o, a, b, h, e);
+      hay = true;
     }
   }
   if (!hay) {

@@ -34,6 +34,11 @@ class IEvaluadorCandidato {
  public:
   virtual ~IEvaluadorCandidato() = default;
   virtual CEvaluacionCandidato Evalua(float a, float b, float h) = 0;
+  // As Evalua where only a candidate that complies is read further: one that does not may come
+  // back with `cumple` false and the rest of what fails partial (the search reads that of the
+  // neighbours and of the largest footing from Evalua). A judge that can tell a failure sooner
+  // than it can find the bars that fail least says so here.
+  virtual CEvaluacionCandidato EvaluaSiCumple(float a, float b, float h) { return Evalua(a, b, h); }
 };
 
 struct COpcionesDimension {

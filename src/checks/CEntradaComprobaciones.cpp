@@ -44,6 +44,12 @@ bool CEntradaComprobaciones::LeeLineaBarras(const std::string& linea, int& numBa
   return true;
 }
 
+void CEntradaComprobaciones::LeeLineaZ(const std::string& lineaZ, bool cargasT) {
+  dosDirecciones = cargasT || !lineaZ.empty();
+  diametroZ = 0;
+  if (!LeeLineaBarras(lineaZ, numBarrasZ, diametroZ)) numBarrasZ = 0;
+}
+
 CEntradaComprobaciones CEntradaComprobaciones::DeProblema(const CProbZap& prob,
                                                           const CElem2D& elem) {
   VERIFICA(prob.GetHayZapata(), "comprobaciones de un problema sin zapata");
@@ -56,7 +62,6 @@ CEntradaComprobaciones CEntradaComprobaciones::DeProblema(const CProbZap& prob,
   e.vuelo = std::max(z.GetVueloX(), z.GetVueloZ());
   e.rigida = z.GetEsRigida();
   e.area18 = prob.GetArea18();
-  e.dosDirecciones = prob.GetHayDosDirecciones();
   e.d = z.GetCantoYSinRecub();
   // Taken from the overhangs so that the pedestal gives back exactly the footing's classification.
   e.a_1 = e.a - 2 * static_cast<double>(z.GetVueloX());
@@ -72,6 +77,11 @@ CEntradaComprobaciones CEntradaComprobaciones::DeProblema(const CProbZap& prob,
   const double alturaPilastra = std::fabs(static_cast<double>(yf) - yi);
   for (int n = 1; n <= 3; ++n) {
     CHipotesis& hip = e.hipotesis[n - 1];
+    // The same loads as an earlier hypothesis (the window's empty ones) give the same inputs.
+    if (const int igual = prob.GetHipotesisIgual(n); igual != 0) {
+      hip = e.hipotesis[static_cast<std::size_t>(igual - 1)];
+      continue;
+    }
     const std::string ref = CProbZap::GetRefHipo(n, 1);
     float s1 = 0, x1 = 0, s2 = 0, x2 = 0;
     hip.equilibrio = elem.GetTensiones1DX(ref, s1, x1, s2, x2, false);
@@ -113,13 +123,17 @@ CEntradaComprobaciones CEntradaComprobaciones::DeProblema(const CProbZap& prob,
     }
   }
   if (!LeeLineaBarras(z.GetLineaRedondos(0), e.numBarras, e.diametro)) e.numBarras = 0;
-  if (!LeeLineaBarras(z.GetLineaRedondos(2), e.numBarrasZ, e.diametroZ)) e.numBarrasZ = 0;
+  e.LeeLineaZ(z.GetLineaRedondos(2), prob.GetHayCargasT());
   if (e.rigida) return e;
   // The weight the self-weight case puts on the soil, in the model's single precision.
   const float peso = z.GetPesoHormigon() + z.GetPesoTierra() - z.GetPesoPilastra();
   e.pesoPorArea = coefPP * peso / (e.a * e.b);
   for (int n = 1; n <= 3; ++n) {
     CHipotesis& hip = e.hipotesis[n - 1];
+    if (const int igual = prob.GetHipotesisIgual(n); igual != 0) {
+      hip = e.hipotesis[static_cast<std::size_t>(igual - 1)];
+      continue;
+    }
     float s1 = 0, x1 = 0, s2 = 0, x2 = 0;
     hip.equilibrioMayorado =
         elem.GetTensiones1DX(CProbZap::GetRefHipo(n, 2), s1, x1, s2, x2, false);

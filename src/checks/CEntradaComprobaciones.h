@@ -63,6 +63,11 @@ struct CEntradaComprobaciones {
 
   // From a problem with a footing and its soil-contact element (CProbZap::CreaElemTerreno).
   static CEntradaComprobaciones DeProblema(const CProbZap& prob, const CElem2D& elem);
+  // What DeProblema reads of the bottom line across z: the line as the footing holds it
+  // (CZapata::GetLineaRedondos(2)), with `cargasT` whether some load case bends about x. Nothing
+  // else in the inputs depends on that line, so that a caller trying several lines across z over
+  // one line along x (CProbZap::CambiaArmadoZ) reads only this again.
+  void LeeLineaZ(const std::string& lineaZ, bool cargasT);
   // Bars and diameter (mm) of a regular bar line "n fi D"; false for a blank or unreadable one.
   static bool LeeLineaBarras(const std::string& linea, int& numBarras, double& diametro);
 };

@@ -12,6 +12,7 @@
 #include "checks/Comprobaciones.h"
 #include "checks/ResistenciaTerreno.h"
 #include "footing/CProbZap.h"
+#include "footing/CZapata.h"
 #include "loads/CElem2D.h"
 #include "rebar/CArmador.h"
 #include "rebar/Cdiametro.h"
@@ -104,6 +105,14 @@ bool LaArreglanBarras(const std::string& id) {
   return false;
 }
 
+// A failing check whose result no bars can turn: one they cannot mend, or the anchorage of the
+// pedestal's starters in the depth above the bottom bars, which bars only take away. Judged
+// without bars, such a failure stands for every bar line.
+bool FallaSinRemedio(const CComprobacion& c, bool conEsperas) {
+  return c.estado == EstadoComprobacion::NoCumple && c.id != "veredicto" &&
+         (!LaArreglanBarras(c.id) || (conEsperas && c.id == "anclaje_esperas"));
+}
+
 int NumNoCumple(const std::vector<CComprobacion>& lista) {
   return static_cast<int>(std::count_if(lista.begin(), lista.end(), [](const CComprobacion& c) {
     return c.estado == EstadoComprobacion::NoCumple && c.id != "veredicto";
@@ -173,6 +182,15 @@ void CEvaluadorZapata::Resume(const std::vector<CComprobacion>& lista, std::stri
 }
 
 CEvaluacionCandidato CEvaluadorZapata::Evalua(float a, float b, float h) {
+  return EvaluaCandidato(a, b, h, false);
+}
+
+CEvaluacionCandidato CEvaluadorZapata::EvaluaSiCumple(float a, float b, float h) {
+  return EvaluaCandidato(a, b, h, true);
+}
+
+CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h,
+                                                       bool soloSiCumple) {
   const CSilencio silencio;
   CEvaluacionCandidato r;
   lista_.clear();
@@ -180,7 +198,7 @@ CEvaluacionCandidato CEvaluadorZapata::Evalua(float a, float b, float h) {
   zapata_.a = ComoCampo(TextoMedida(a));
   zapata_.b = ComoCampo(TextoMedida(b));
   zapata_.h = ComoCampo(TextoMedida(h));
-  if (datos_.acciones.HayCasos()) return EvaluaCombinaciones();
+  if (datos_.acciones.HayCasos()) return EvaluaCombinaciones(soloSiCumple);
   CProbZap prob;
   if (!prob.IniDesdeDatos(zapata_)) return r;
   r.valida = true;
@@ -209,6 +227,20 @@ CEvaluacionCandidato CEvaluadorZapata::Evalua(float a, float b, float h) {
     return l;
   };
 
+  // What fails without bars and no bars can turn fails with every pair of lines: a pair that
+  // fails only that is the one that fails least, and the search stops at it.
+  int cotaFallos = 0;
+  {
+    const std::vector<CComprobacion> sinBarras =
+        conTerreno(ComprobacionesConVeredicto(e, datos_.parametros));
+    const auto sinRemedio = [](const CComprobacion& k) { return FallaSinRemedio(k, true); };
+    cotaFallos = static_cast<int>(std::count_if(sinBarras.begin(), sinBarras.end(), sinRemedio));
+    if (soloSiCumple && cotaFallos > 0) {
+      r.falla = std::find_if(sinBarras.begin(), sinBarras.end(), sinRemedio)->id;
+      return r;
+    }
+  }
+
   // The chooser's arrangements for the area the checks ask for, as the bar-layout dialog asks.
   std::shared_ptr<const Cdiametro> diametros;
   float ancho = 0, alto = 0, recub = 0;
@@ -225,6 +257,9 @@ CEvaluacionCandidato CEvaluadorZapata::Evalua(float a, float b, float h) {
     dadaZ.peso = PesoLinea(dadaZ.numBarras, dadaZ.diametro, e.b, e.recub);
   int menosFallos = -1;
   bool cumple = false;
+  // The inputs with the line along x of the loop and no line across z: each line across z
+  // then changes only what is read of it.
+  CEntradaComprobaciones conX;
   for (const CArreglo& c : arreglos) {
     std::vector<CArreglo> arreglosZ;
     if (aparte) {
@@ -238,8 +273,8 @@ CEvaluacionCandidato CEvaluadorZapata::Evalua(float a, float b, float h) {
     } else {
       // The area across z the checks ask with this line along x under it.
       prob.CambiaArmado(c.linea, datos_.redoSupe, "");
-      const std::vector<CComprobacion> sinZ = ComprobacionesConVeredicto(
-          CEntradaComprobaciones::DeProblema(prob, *elem), datos_.parametros);
+      conX = CEntradaComprobaciones::DeProblema(prob, *elem);
+      const std::vector<CComprobacion> sinZ = ComprobacionesConVeredicto(conX, datos_.parametros);
       const CComprobacion* areaZ = BuscaId(sinZ, "armadura_inferior_z");
       arreglosZ =
           Arreglos(areaZ != nullptr ? areaZ->limite.value_or(0) : 0, diametros, e.a, recub, e.b);
@@ -247,19 +282,23 @@ CEvaluacionCandidato CEvaluadorZapata::Evalua(float a, float b, float h) {
       if (arreglosZ.empty()) arreglosZ.emplace_back();
     }
     for (const CArreglo& z : arreglosZ) {
-      if (!aparte) {
+      if (!aparte && zDada) {
         prob.CambiaArmado(c.linea, datos_.redoSupe, z.linea);
         lista = ComprobacionesConVeredicto(CEntradaComprobaciones::DeProblema(prob, *elem),
                                            datos_.parametros);
+      } else if (!aparte) {
+        prob.CambiaArmadoZ(z.linea);
+        conX.LeeLineaZ(prob.GetZapata()->GetLineaRedondos(2), prob.GetHayCargasT());
+        lista = ComprobacionesConVeredicto(conX, datos_.parametros);
       }
       // The soil by its parameters judged on a copy: the loop keeps the first part of `lista`.
       std::vector<CComprobacion> juzgada;
       if (datos_.terreno.PorParametros()) juzgada = conTerreno(lista);
       const std::vector<CComprobacion>& vista = datos_.terreno.PorParametros() ? juzgada : lista;
       cumple = AnotaPareja(vista, c, z, menosFallos, lista_, r);
-      if (cumple) break;
+      if (cumple || menosFallos == cotaFallos) break;
     }
-    if (cumple) break;
+    if (cumple || menosFallos == cotaFallos) break;
   }
   r.cumple = CumpleLista(lista_);
   Resume(lista_, r.gobierna, r.utilizacion, r.falla);
@@ -267,7 +306,7 @@ CEvaluacionCandidato CEvaluadorZapata::Evalua(float a, float b, float h) {
 }
 
 // As Evalua, each candidate judged on the combinations; the bar lines only change the inputs.
-CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones() {
+CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones(bool soloSiCumple) {
   CEvaluacionCandidato r;
   CDatosZapata datos = zapata_;
   datos.redoInfe.clear();
@@ -297,14 +336,18 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones() {
   // A failure no bar line can mend (the soil, stability, rigidity, the pedestal on the footing,
   // the depth) shows without bars already, and bars only take depth from it: the candidate is
   // refused on this one set-up instead of one per pair of lines.
+  // The same failures, and the starters' anchorage, which bars only shorten, fail with every
+  // pair of lines: a pair that fails only those fails least, and the search stops at it.
+  int cotaFallos = 0;
   {
     std::vector<CComprobacion> sinBarras = calculo.Comprobaciones();
     AnyadeComprobacionesTerreno(sinBarras, terreno, datos_.terreno);
+    cotaFallos = static_cast<int>(
+        std::count_if(sinBarras.begin(), sinBarras.end(),
+                      [](const CComprobacion& k) { return FallaSinRemedio(k, true); }));
     const auto sinRemedio =
-        std::find_if(sinBarras.begin(), sinBarras.end(), [](const CComprobacion& k) {
-          return k.estado == EstadoComprobacion::NoCumple && k.id != "veredicto" &&
-                 !LaArreglanBarras(k.id);
-        });
+        std::find_if(sinBarras.begin(), sinBarras.end(),
+                     [&](const CComprobacion& k) { return FallaSinRemedio(k, soloSiCumple); });
     if (sinRemedio != sinBarras.end()) {
       const std::string falla = sinRemedio->id;
       lista_ = std::move(sinBarras);
@@ -316,19 +359,14 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones() {
       return r;
     }
   }
-  // Each pair of lines is judged on a set-up that holds both: the depths of the ties depend on
-  // the bars, so no line is judged on figures found without it.
-  const auto juzga = [&](const std::string& x, const std::string& z,
-                         std::vector<CComprobacion>& lista) {
-    CDatosZapata conBarras = datos;
-    conBarras.redoInfe = x;
-    conBarras.redoInfeZ = z;
-    CCalculoCombinaciones c;
-    if (!c.Prepara(conBarras, datos_.acciones, datos_.parametros)) return false;
-    lista = c.Comprobaciones();
+  // Each pair of lines is judged with the combinations' problems holding both: the depths of the
+  // ties across z depend on the bars along x, so no line is judged on figures found without it.
+  // The set-up stays; only the bars change (CCalculoCombinaciones::CambiaArmado).
+  const auto juzgaLista = [&](std::vector<CComprobacion>& lista) {
+    lista = calculo.Comprobaciones();
     AnyadeComprobacionesTerreno(lista, terreno, datos_.terreno);
-    return true;
   };
+  const double a = e.a, b = e.b;
   int menosFallos = -1;
   bool cumple = false;
   for (const CArreglo& c : arreglos) {
@@ -338,18 +376,25 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones() {
       arreglosZ = {dadaZ};
     } else {
       // The area across z the checks ask with this line along x under it.
-      if (!juzga(c.linea, "", lista)) continue;
+      if (!calculo.CambiaArmado(c.linea, datos.redoSupe, "")) continue;
+      juzgaLista(lista);
       const CComprobacion* areaZ = BuscaId(lista, "armadura_inferior_z");
       arreglosZ =
-          Arreglos(areaZ != nullptr ? areaZ->limite.value_or(0) : 0, diametros, e.a, recub, e.b);
+          Arreglos(areaZ != nullptr ? areaZ->limite.value_or(0) : 0, diametros, a, recub, b);
       if (arreglosZ.size() > kArreglosZ) arreglosZ.resize(kArreglosZ);
       if (arreglosZ.empty()) arreglosZ.emplace_back();
     }
     bool deBarras = true;
     for (const CArreglo& z : arreglosZ) {
-      if (!juzga(c.linea, z.linea, lista)) continue;
+      if (zDada) {
+        if (!calculo.CambiaArmado(c.linea, datos.redoSupe, z.linea)) continue;
+      } else {
+        // The line along x is the one set above; only the line across z changes.
+        calculo.CambiaArmadoZ(z.linea);
+      }
+      juzgaLista(lista);
       cumple = AnotaPareja(lista, c, z, menosFallos, lista_, r);
-      if (cumple) break;
+      if (cumple || menosFallos == cotaFallos) break;
       // No bars can mend a soil or stability failure: the lightest lines then show what fails.
       deBarras = std::any_of(lista.begin(), lista.end(), [](const CComprobacion& k) {
         return k.estado == EstadoComprobacion::NoCumple && k.id != "veredicto" &&
@@ -357,7 +402,7 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones() {
       });
       if (!deBarras) break;
     }
-    if (cumple || !deBarras) break;
+    if (cumple || !deBarras || menosFallos == cotaFallos) break;
   }
   r.cumple = CumpleLista(lista_);
   Resume(lista_, r.gobierna, r.utilizacion, r.falla);

@@ -45,6 +45,9 @@ class CEvaluadorZapata : public IEvaluadorCandidato {
   CEvaluadorZapata& operator=(const CEvaluadorZapata&) = delete;
 
   CEvaluacionCandidato Evalua(float a, float b, float h) override;
+  // A candidate that fails, without bars already, a check that no bars mend or that they only
+  // make worse is refused on that one list, its bars left unchosen.
+  CEvaluacionCandidato EvaluaSiCumple(float a, float b, float h) override;
   // The checks of the last candidate with the bars chosen for it, the verdict last (empty when
   // it could not be set up).
   const std::vector<CComprobacion>& GetComprobaciones() const { return lista_; }
@@ -60,7 +63,8 @@ class CEvaluadorZapata : public IEvaluadorCandidato {
                      double& utilizacion, std::string& falla);
 
  private:
-  CEvaluacionCandidato EvaluaCombinaciones();
+  CEvaluacionCandidato EvaluaCandidato(float a, float b, float h, bool soloSiCumple);
+  CEvaluacionCandidato EvaluaCombinaciones(bool soloSiCumple);
 
   CDatosDimension datos_;
   // The fixed part of every candidate's problem; each candidate writes its a, b and h.

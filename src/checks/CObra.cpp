@@ -108,20 +108,28 @@ class CEvaluadorDosLineas : public IEvaluadorCandidato {
     for (CEsfuerzos& c : plano_.acciones.casos) c[ComponenteCarga::MT] = c[ComponenteCarga::VT] = 0;
   }
   CEvaluacionCandidato Evalua(float a, float b, float h) override {
-    redoInfeZ_.clear();
-    CEvaluadorZapata primero(plano_);
-    const CEvaluacionCandidato x = primero.Evalua(a, b, h);
-    if (!x.valida || !x.cumple || x.redoInfe.empty()) return x;
-    CDatosDimension d = datos_;
-    d.redoInfeZ = x.redoInfe;
-    CEvaluadorZapata segundo(std::move(d));
-    redoInfeZ_ = x.redoInfe;
-    return segundo.Evalua(a, b, h);
+    return EvaluaDosLineas(a, b, h, false);
+  }
+  CEvaluacionCandidato EvaluaSiCumple(float a, float b, float h) override {
+    return EvaluaDosLineas(a, b, h, true);
   }
   // The line across z of the last candidate.
   const std::string& RedoInfeZ() const { return redoInfeZ_; }
 
  private:
+  CEvaluacionCandidato EvaluaDosLineas(float a, float b, float h, bool soloSiCumple) {
+    redoInfeZ_.clear();
+    CEvaluadorZapata primero(plano_);
+    const CEvaluacionCandidato x =
+        soloSiCumple ? primero.EvaluaSiCumple(a, b, h) : primero.Evalua(a, b, h);
+    if (!x.valida || !x.cumple || x.redoInfe.empty()) return x;
+    CDatosDimension d = datos_;
+    d.redoInfeZ = x.redoInfe;
+    CEvaluadorZapata segundo(std::move(d));
+    redoInfeZ_ = x.redoInfe;
+    return soloSiCumple ? segundo.EvaluaSiCumple(a, b, h) : segundo.Evalua(a, b, h);
+  }
+
   CDatosDimension datos_, plano_;
   std::string redoInfeZ_;
 };
@@ -183,6 +191,10 @@ class CEvaluadorAcotado : public IEvaluadorCandidato {
       return e;
     }
     return juez_.Evalua(a, b, h);
+  }
+  CEvaluacionCandidato EvaluaSiCumple(float a, float b, float h) override {
+    if (cotas_.Descarta(a, b, h)) return Evalua(a, b, h);
+    return juez_.EvaluaSiCumple(a, b, h);
   }
 
  private:

@@ -3,6 +3,7 @@
 #include "footing/CProbZap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "drawing/CCuadro3D.h"
@@ -138,6 +139,28 @@ void CProbZap::CambiaArmado(const std::string& redoInfe, const std::string& redo
   PonArmado();
 }
 
+void CProbZap::CambiaArmadoZ(const std::string& redoInfeZ) {
+  VERIFICA(zapata_ != nullptr, "el problema no tiene zapata");
+  datos_.redoInfeZ = redoInfeZ;
+  zapata_->BorraArmaZ();
+  zapata_->AnyadeArmadura(datos_.redoInfeZ, 2);
+}
+
+bool CProbZap::GetTirantesZFinitos() const {
+  VERIFICA(zapata_ != nullptr, "el problema no tiene zapata");
+  for (std::int32_t n = 1; n <= NumHipotesis(); ++n)
+    if (!TirantesZFinitos(n)) return false;
+  return true;
+}
+
+bool CProbZap::TirantesZFinitos(std::int32_t numHipo) const {
+  const CBielasTirantes z = BielasBiaxiales(numHipo, Direccion::Z);
+  for (float valor :
+       {z.lado1.R, z.lado1.c, z.lado1.T, z.lado1.A, z.lado2.R, z.lado2.c, z.lado2.T, z.lado2.A})
+    if (!Finito(valor)) return false;
+  return true;
+}
+
 // Every value the problem derives from its footing and loads is computed once here, so that
 // absurd magnitudes are refused at set-up instead of reaching a field or the report.
 bool CProbZap::ResultadosFinitos(std::unique_ptr<CElem2D>* guarda) {
@@ -169,6 +192,13 @@ bool CProbZap::ResultadosFinitos(std::unique_ptr<CElem2D>* guarda) {
   presiones_.resize(static_cast<std::size_t>(NumHipotesis()));
   bielasX_.resize(static_cast<std::size_t>(NumHipotesis()));
   for (std::int32_t n = 1; n <= NumHipotesis(); ++n) {
+    // A hypothesis equal to an earlier one (the window's empty ones) has its figures, found and
+    // checked already.
+    if (const std::int32_t igual = GetHipotesisIgual(n); igual != 0) {
+      presiones_[static_cast<std::size_t>(n - 1)] = presiones_[static_cast<std::size_t>(igual - 1)];
+      bielasX_[static_cast<std::size_t>(n - 1)] = bielasX_[static_cast<std::size_t>(igual - 1)];
+      continue;
+    }
     for (std::int32_t tipo = 0; tipo <= 2; ++tipo) {
       CPresionCaso& caso = presiones_[static_cast<std::size_t>(n - 1)][tipo];
       caso.equilibrio = PresionBiaxial(comun, n, tipo, caso.presion, caso.fy, caso.mz, caso.mx);
@@ -181,17 +211,27 @@ bool CProbZap::ResultadosFinitos(std::unique_ptr<CElem2D>* guarda) {
          {s1, x1, s2, x2, elem2d->GetPorcenComprimido(x1, x2), GetVuelco(*elem2d, GetRefHipo(n, 1)),
           x.lado1.R, x.lado1.c, x.lado1.T, x.lado1.A, x.lado2.R, x.lado2.c, x.lado2.T, x.lado2.A})
       if (!Finito(valor)) return false;
-    const CBielasTirantes z = BielasBiaxiales(n, Direccion::Z);
+    if (!TirantesZFinitos(n)) return false;
     const CPresionCaso& caso = presiones_[static_cast<std::size_t>(n - 1)][1];
-    for (float valor :
-         {z.lado1.R, z.lado1.c, z.lado1.T, z.lado1.A, z.lado2.R, z.lado2.c, z.lado2.T, z.lado2.A})
-      if (!Finito(valor)) return false;
     if (!Finito(caso.presion.GetCoefVuelcoX(caso.fy, caso.mx)) ||
         !Finito(FuerzaHorizontal(comun, n, 1)))
       return false;
   }
   if (guarda != nullptr) *guarda = std::move(elem2d);
   return true;
+}
+
+std::int32_t CProbZap::GetHipotesisIgual(std::int32_t numHipo) const {
+  const auto bits = [](const CCargaHipotesis& c) {
+    return std::array<std::uint32_t, 5>{
+        std::bit_cast<std::uint32_t>(c.N), std::bit_cast<std::uint32_t>(c.M),
+        std::bit_cast<std::uint32_t>(c.V), std::bit_cast<std::uint32_t>(c.MT),
+        std::bit_cast<std::uint32_t>(c.VT)};
+  };
+  const auto propia = bits(Hipotesis(numHipo));
+  for (std::int32_t m = 1; m < numHipo; ++m)
+    if (bits(Hipotesis(m)) == propia) return m;
+  return 0;
 }
 
 bool CProbZap::LetCoeficientes(float coefPP, float coefSC) {

@@ -72,6 +72,12 @@ class CProbZap {
   // Keeps the footing and its loads and replaces the three bar lines (messages as the set-up's).
   void CambiaArmado(const std::string& redoInfe, const std::string& redoSupe,
                     const std::string& redoInfeZ);
+  // As CambiaArmado with the other two lines as they are, placing only the line across z: the
+  // footing ends as CambiaArmado would leave it (the lines kept give no message again).
+  void CambiaArmadoZ(const std::string& redoInfeZ);
+  // The ties across z of every hypothesis are finite with the bars the footing holds now (they
+  // rest on the line along x); the set-up checks them before placing any bar.
+  bool GetTirantesZFinitos() const;
   // What the problem was set up from (the bar lines as given, even those refused).
   const CDatosZapata& GetDatos() const { return datos_; }
   std::int32_t GetNumHipotesis() const { return NumHipotesis(); }
@@ -81,6 +87,9 @@ class CProbZap {
   // Some hypothesis has a moment about x or a horizontal load along z.
   bool GetHayCargasT() const;
   bool GetEsBiaxial(std::int32_t numHipo) const;
+  // The first hypothesis before numHipo with the very same loads (bit for bit), or 0: whatever
+  // is derived from a hypothesis can be taken from that one.
+  std::int32_t GetHipotesisIgual(std::int32_t numHipo) const;
   // Loads about x or bars across z: the report then carries the object "Biaxial".
   bool GetHayDosDirecciones() const;
   void GetCoefSC(float& coefSC) const { coefSC = coefSC_; }
@@ -198,6 +207,8 @@ class CProbZap {
   const CPresionCaso& Presion(std::int32_t numHipo, std::int32_t tipoCarga) const;
   // The ties of one direction from the biaxial pressures.
   CBielasTirantes BielasBiaxiales(std::int32_t numHipo, Direccion direccion) const;
+  // The ties across z of hypothesis numHipo are finite.
+  bool TirantesZFinitos(std::int32_t numHipo) const;
   // The ties along x from the element's resultants of each half (loads in its plane only).
   CBielasTirantes BielasPlanas(const CElem2D& elem2d, std::int32_t numHipo) const;
   // Tie area (cm2) for a tension t (kN) at kTensionTirante.

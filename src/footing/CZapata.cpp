@@ -304,6 +304,11 @@ void CZapata::BorraArma() {
   OlvidaArma();
 }
 
+void CZapata::BorraArmaZ() {
+  armaZ_.reset();
+  lineas_[2].reset();
+}
+
 void CZapata::GetMaxMinXYZ(float& xmax, float& xmin, float& ymax, float& ymin, float& zmax,
                            float& zmin) const {
   VERIFICA(zapataT_ != nullptr, "zapata sin construir");

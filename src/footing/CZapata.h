@@ -78,6 +78,8 @@ class CZapata : public CObjDatBase {
   std::string GetLineaRedondos(std::int32_t armaZapata) const;
   IPieza3D& GetPiezaSegunArma(std::int32_t armaZapata) const;
   void BorraArma();
+  // Removes only the bottom bars across z: the lines along x and on top stay as they are.
+  void BorraArmaZ();
   CGeometriaZapata GetGeometria() const;
   // The bars of face armaZapata (as AnyadeArmadura); false when the face has none.
   bool GetBarras(std::int32_t armaZapata, CBarrasZapata& barras) const;

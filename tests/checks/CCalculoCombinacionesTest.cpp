@@ -133,5 +133,56 @@ TEST_F(CalculoCombinaciones, UnknownChecksAreStructural) {
                                     NormaCargas::EN1990));
 }
 
+// Changing the bars of a prepared calculation gives, check by check, the list of a calculation
+// prepared with those bars from the start: along x, across z alone, and back to none; in one
+// plane and with loads about x (whose ties across z rest on the bars along x).
+TEST(CalculoCombinacionesBarras, ChangingTheBarsGivesTheListOfAFreshSetUp) {
+  CDatosZapata datos;
+  datos.a = 2.6f, datos.b = 2.2f, datos.h = 0.7f;
+  datos.a_1 = datos.b_1 = 0.4f, datos.h_4 = 0.8f, datos.h_2 = 0.5f, datos.rec = 0.05f;
+  struct CPaso {
+    const char *x, *z;
+    bool soloZ;  // the line along x stays: CambiaArmadoZ
+  };
+  const CPaso pasos[] = {{"12 fi 16", "", false},       {"12 fi 16", "14 fi 12", true},
+                         {"12 fi 16", "9 fi 20", true}, {"20 fi 12", "9 fi 20", false},
+                         {"20 fi 12", "", true},        {"", "", false}};
+  for (const bool conMT : {false, true}) {
+    CAccionesTipo acciones;
+    acciones.casos[Indice(TipoAccion::G)][ComponenteCarga::N] = 900;
+    acciones.casos[Indice(TipoAccion::Q)][ComponenteCarga::N] = 300;
+    acciones.casos[Indice(TipoAccion::Q)][ComponenteCarga::M] = 60;
+    acciones.casos[Indice(TipoAccion::W1)][ComponenteCarga::MT] = conMT ? 80 : 0;
+    acciones.casos[Indice(TipoAccion::W1)][ComponenteCarga::V] = 25;
+    CCalculoCombinaciones cambiado;
+    ASSERT_TRUE(cambiado.Prepara(datos, acciones, CParametrosDiseno{}));
+    for (const CPaso& paso : pasos) {
+      SCOPED_TRACE(std::string(conMT ? "MT " : "") + paso.x + " / " + paso.z);
+      if (paso.soloZ)
+        cambiado.CambiaArmadoZ(paso.z);
+      else
+        ASSERT_TRUE(cambiado.CambiaArmado(paso.x, "", paso.z));
+      CDatosZapata conBarras = datos;
+      conBarras.redoInfe = paso.x;
+      conBarras.redoInfeZ = paso.z;
+      CCalculoCombinaciones nuevo;
+      ASSERT_TRUE(nuevo.Prepara(conBarras, acciones, CParametrosDiseno{}));
+      const std::vector<CComprobacion> esperada = nuevo.Comprobaciones();
+      const std::vector<CComprobacion> lista = cambiado.Comprobaciones();
+      ASSERT_EQ(lista.size(), esperada.size());
+      for (std::size_t i = 0; i < lista.size(); ++i) {
+        SCOPED_TRACE(esperada[i].id);
+        EXPECT_EQ(lista[i].id, esperada[i].id);
+        EXPECT_EQ(lista[i].combinacion, esperada[i].combinacion);
+        EXPECT_EQ(lista[i].valor, esperada[i].valor);
+        EXPECT_EQ(lista[i].limite, esperada[i].limite);
+        EXPECT_EQ(lista[i].estado, esperada[i].estado);
+        EXPECT_EQ(lista[i].texto, esperada[i].texto);
+      }
+      EXPECT_EQ(cambiado.AreaInferiorRequerida(), nuevo.AreaInferiorRequerida());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace talvero
