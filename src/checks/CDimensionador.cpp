@@ -158,14 +158,21 @@ CResultadoDimension CDimensionador::Busca(IEvaluadorCandidato& evaluador,
   };
   for (std::int64_t kh = hMin; kh <= hMax; ++kh) pon(kh, kMin);
   const double rejilla = static_cast<double>(hMax - hMin + 1) * (kMax - kMin + 1);
+  // The share done: of the grid until a footing complies; then how near the next candidate's
+  // bound is to the best measure, since the search ends when it passes it. Never going back.
+  double hecho = 0;
   while (!cola.empty()) {
     const CSiguiente s = cola.top();
     if (hay && s.cota > medidaMejor * (1 + 1e-9)) break;
     cola.pop();
-    if (progreso && evaluados % 16 == 0 && !progreso(static_cast<double>(evaluados) / rejilla)) {
-      resultado.cancelada = true;
-      resultado.motivo = "Búsqueda cancelada";
-      return resultado;
+    if (progreso && evaluados % 16 == 0) {
+      hecho = std::max(hecho, static_cast<double>(evaluados) / rejilla);
+      if (hay && medidaMejor > 0) hecho = std::max(hecho, s.cota / medidaMejor);
+      if (!progreso(std::min(hecho, 0.99))) {
+        resultado.cancelada = true;
+        resultado.motivo = "Búsqueda cancelada";
+        return resultado;
+      }
     }
     const float h = EnRejilla(o.paso, s.kh);
     float a = 0, b = 0;
@@ -187,6 +194,7 @@ CResultadoDimension CDimensionador::Busca(IEvaluadorCandidato& evaluador,
       hay = true;
     }
   }
+  if (progreso) progreso(1.0);
   if (!hay) {
     float a = 0, b = 0;
     Planta(o, kMax, a, b);

@@ -178,6 +178,22 @@ TEST(Dimensionador, ProgressCanCancel) {
   EXPECT_EQ(llamadas, 3);
 }
 
+// A search that ends once the bound passes its best footing long before the grid's end still
+// shows its bar going forward to the end: the user sees it run, not stop at a few percent.
+TEST(Dimensionador, ProgressRisesToTheEndOfASearchCutShort) {
+  CEvaluadorSintetico ev;
+  std::vector<double> partes;
+  const auto r = CDimensionador::Busca(ev, COpcionesDimension{}, [&](double parte) {
+    partes.push_back(parte);
+    return true;
+  });
+  ASSERT_TRUE(r.propuesta);
+  ASSERT_GE(partes.size(), 2u);
+  for (std::size_t i = 1; i < partes.size(); ++i) EXPECT_GE(partes[i], partes[i - 1]);
+  EXPECT_LT(partes[partes.size() - 2], 1.0);
+  EXPECT_EQ(partes.back(), 1.0);
+}
+
 TEST(Dimensionador, NoteNamesTheShapeAndTheGrid) {
   struct CCaso {
     FormaDimension forma;
