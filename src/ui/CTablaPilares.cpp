@@ -159,6 +159,10 @@ bool CTablaPilares::Lee(std::string_view texto, const std::string& nombre,
       const std::optional<double> numero = LeeNumeroEstricto(celda);
       if (!numero) return falla(donde, "el texto \"" + celda + "\" no es un número");
       if (c.clase == Clase::Carga) {
+        // The range the command line and the project give a hypothesis's load in t.
+        const CRango& rango = RangoCarga(c.componente);
+        if (!EnRango(rango, *numero))
+          return falla(donde, "valor fuera de rango (" + TextoRango(rango) + ")");
         const std::optional<float> v =
             CLogicaCargas::Almacenado(TextoGeneral(*numero), c.componente);
         if (!v) return falla(donde, "valor fuera de rango");

@@ -320,7 +320,7 @@ TEST(ObraCalc, RechazosNombranFilaYColumnaYNoDisenanNada) {
        "fila 2, columna MM_2: el texto \"x40\" no es un número."},
       {"pilar,x,z,a_1,P_1\nP1,0,0,0.4,10\n", "fila 1: falta la columna b_1."},
       {"pilar,x,z,a_1,b_1,P_1\nP1,0,0,0.4,0.4,1e39\n",
-       "fila 2, columna P_1: valor fuera de rango."},
+       "fila 2, columna P_1: valor fuera de rango (|N| <= 100000 t)."},
   };
   const std::string tabla = Base() + ".csv";
   for (const auto& c : casos) {

@@ -56,7 +56,12 @@ TEST(CTablaPilares, RechazosConFilaYColumna) {
       {"pilar;x;z;a_1;b_1\nA;0;0;0.4m;1\n",
        "t.csv, fila 2, columna a_1: el texto \"0.4m\" no es un número."},
       {"pilar,x,z,a_1,b_1,VT_1\nA,0,0,1,1,1e38\n",
-       "t.csv, fila 2, columna VT_1: valor fuera de rango."},
+       "t.csv, fila 2, columna VT_1: valor fuera de rango (|VT| <= 100000 t)."},
+      // The hypotheses' loads in t, within the range the command line gives them.
+      {"pilar,x,z,a_1,b_1,P_1\nA,0,0,1,1,100000.5\n",
+       "t.csv, fila 2, columna P_1: valor fuera de rango (|N| <= 100000 t)."},
+      {"pilar,x,z,a_1,b_1,MT_2\nA,0,0,1,1,-1e30\n",
+       "t.csv, fila 2, columna MT_2: valor fuera de rango (|MT| <= 100000 t·m)."},
       {"pilar,x,z,a_1,b_1\n\"A,0,0,1,1\n", "t.csv, línea 2: unas comillas sin cerrar."},
       // The load cases by type: one way of giving loads per table, kN within their range.
       {"pilar,x,z,a_1,b_1,P_G,P_1\nA,0,0,1,1,800,80\n",
