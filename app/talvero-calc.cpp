@@ -627,14 +627,14 @@ bool Dimensiona(CLogicaZapata& logica, COpcionesDimension opciones, std::string&
   const auto m = [](float v) { return CEvaluadorZapata::TextoMedida(v); };
   lineas = "a=" + m(p.a) + "\nb=" + m(p.b) + "\nh=" + m(p.h) +
            "\nredoInfe=" + p.evaluacion.redoInfe + "\nredoInfeZ=" + p.evaluacion.redoInfeZ +
-           "\ngobierna=" + p.evaluacion.gobierna +
+           "\ngobierna=" + TextoId(p.evaluacion.gobierna) +
            "\nvolumen=" + TextoGeneral(static_cast<float>(p.volumen)) +
            "\ncoste=" + TextoGeneral(static_cast<float>(p.coste)) +
            "\npesoAcero=" + TextoGeneral(static_cast<float>(p.evaluacion.pesoAcero)) + "\n";
   for (int i = 0; i < p.numVecinos; ++i) {
     const CVecinoMenor& v = p.vecinos[i];
     lineas += "vecino=" + v.direccion + " " + m(v.a) + " " + m(v.b) + " " + m(v.h) + " " +
-              (v.falla.empty() ? "-" : v.falla) + "\n";
+              (v.falla ? TextoId(*v.falla) : "-") + "\n";
   }
   logica.AplicaDimension(p.a, p.b, p.h, p.evaluacion.redoInfe, p.evaluacion.redoInfeZ,
                          CDimensionador::Nota(opciones));

@@ -89,24 +89,17 @@ std::vector<CArreglo> Arreglos(double area, const std::shared_ptr<const Cdiametr
 // Arrangements across z tried for each line along x, lightest first.
 constexpr std::size_t kArreglosZ = 6;
 
-const CComprobacion* BuscaId(const std::vector<CComprobacion>& lista, const char* id) {
+const CComprobacion* BuscaId(const std::vector<CComprobacion>& lista, IdComprobacion id) {
   for (const CComprobacion& c : lista)
     if (c.id == id) return &c;
   return nullptr;
 }
 
-// Checks that a bar line can mend: the bars' own, and those whose resistance grows with the
-// bars (bending, shear and punching through the reinforcement ratio).
-bool LaArreglanBarras(const std::string& id) {
-  for (const char* prefijo :
-       {"armadura", "diametro", "separacion", "anclaje", "flexion", "cortante", "punzonamiento"})
-    if (id.rfind(prefijo, 0) == 0) return true;
-  return false;
-}
+bool LaArreglanBarras(IdComprobacion id) { return ArreglanBarras(id); }
 
 int NumNoCumple(const std::vector<CComprobacion>& lista) {
   return static_cast<int>(std::count_if(lista.begin(), lista.end(), [](const CComprobacion& c) {
-    return c.estado == EstadoComprobacion::NoCumple && c.id != "veredicto";
+    return c.estado == EstadoComprobacion::NoCumple && c.id != IdComprobacion::Veredicto;
   }));
 }
 
@@ -151,15 +144,16 @@ double CEvaluadorZapata::PesoLinea(int numBarras, double diametro, double a, dou
   return numBarras * area * std::max(0.0, a - 2 * recub) * kDensidadAcero;
 }
 
-void CEvaluadorZapata::Resume(const std::vector<CComprobacion>& lista, std::string& gobierna,
-                              double& utilizacion, std::string& falla) {
-  gobierna.clear();
-  falla.clear();
+void CEvaluadorZapata::Resume(const std::vector<CComprobacion>& lista,
+                              std::optional<IdComprobacion>& gobierna, double& utilizacion,
+                              std::optional<IdComprobacion>& falla) {
+  gobierna.reset();
+  falla.reset();
   utilizacion = 0;
   bool hay = false;
   for (const CComprobacion& c : lista) {
-    if (c.id == "veredicto") continue;
-    if (falla.empty() && c.estado == EstadoComprobacion::NoCumple) falla = c.id;
+    if (c.id == IdComprobacion::Veredicto) continue;
+    if (!falla && c.estado == EstadoComprobacion::NoCumple) falla = c.id;
     // A check that does not apply (the rigidity of a flexible footing, designed by bending)
     // governs nothing.
     if (c.estado == EstadoComprobacion::NoAplica) continue;
@@ -189,7 +183,7 @@ CEvaluacionCandidato CEvaluadorZapata::Evalua(float a, float b, float h) {
   CEntradaComprobaciones e = CEntradaComprobaciones::DeProblema(prob, *elem);
   r.rigida = e.rigida;
   if (!e.rigida && !datos_.evaluaFlexibles) {
-    r.falla = "rigidez";
+    r.falla = IdComprobacion::Rigidez;
     return r;
   }
   // A bar line across z given by the user is kept; otherwise it is chosen for each line along
@@ -240,7 +234,7 @@ CEvaluacionCandidato CEvaluadorZapata::Evalua(float a, float b, float h) {
       prob.CambiaArmado(c.linea, datos_.redoSupe, "");
       const std::vector<CComprobacion> sinZ = ComprobacionesConVeredicto(
           CEntradaComprobaciones::DeProblema(prob, *elem), datos_.parametros);
-      const CComprobacion* areaZ = BuscaId(sinZ, "armadura_inferior_z");
+      const CComprobacion* areaZ = BuscaId(sinZ, IdComprobacion::ArmaduraInferiorZ);
       arreglosZ =
           Arreglos(areaZ != nullptr ? areaZ->limite.value_or(0) : 0, diametros, e.a, recub, e.b);
       if (arreglosZ.size() > kArreglosZ) arreglosZ.resize(kArreglosZ);
@@ -277,7 +271,7 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones() {
   r.volumenExcavacion = static_cast<double>(zapata_.a) * zapata_.b * (zapata_.h + alturaTierra_);
   r.rigida = calculo.GetRigida();
   if (!r.rigida && !datos_.evaluaFlexibles) {
-    r.falla = "rigidez";
+    r.falla = IdComprobacion::Rigidez;
     return r;
   }
   std::shared_ptr<const Cdiametro> diametros;
@@ -302,11 +296,11 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones() {
     AnyadeComprobacionesTerreno(sinBarras, terreno, datos_.terreno);
     const auto sinRemedio =
         std::find_if(sinBarras.begin(), sinBarras.end(), [](const CComprobacion& k) {
-          return k.estado == EstadoComprobacion::NoCumple && k.id != "veredicto" &&
+          return k.estado == EstadoComprobacion::NoCumple && k.id != IdComprobacion::Veredicto &&
                  !LaArreglanBarras(k.id);
         });
     if (sinRemedio != sinBarras.end()) {
-      const std::string falla = sinRemedio->id;
+      const IdComprobacion falla = sinRemedio->id;
       lista_ = std::move(sinBarras);
       r.redoInfe = arreglos.front().linea;
       r.redoInfeZ = zDada ? dadaZ.linea : std::string();
@@ -339,7 +333,7 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones() {
     } else {
       // The area across z the checks ask with this line along x under it.
       if (!juzga(c.linea, "", lista)) continue;
-      const CComprobacion* areaZ = BuscaId(lista, "armadura_inferior_z");
+      const CComprobacion* areaZ = BuscaId(lista, IdComprobacion::ArmaduraInferiorZ);
       arreglosZ =
           Arreglos(areaZ != nullptr ? areaZ->limite.value_or(0) : 0, diametros, e.a, recub, e.b);
       if (arreglosZ.size() > kArreglosZ) arreglosZ.resize(kArreglosZ);
@@ -352,7 +346,7 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones() {
       if (cumple) break;
       // No bars can mend a soil or stability failure: the lightest lines then show what fails.
       deBarras = std::any_of(lista.begin(), lista.end(), [](const CComprobacion& k) {
-        return k.estado == EstadoComprobacion::NoCumple && k.id != "veredicto" &&
+        return k.estado == EstadoComprobacion::NoCumple && k.id != IdComprobacion::Veredicto &&
                LaArreglanBarras(k.id);
       });
       if (!deBarras) break;

@@ -64,7 +64,7 @@ int Tramos(double lo, double hi, double p, double q, double (&cortes)[4]) {
   return n;
 }
 
-CComprobacion Registro(const char* id, int hipotesis, double valor, double limite,
+CComprobacion Registro(IdComprobacion id, int hipotesis, double valor, double limite,
                        std::string texto, const char* regla) {
   CComprobacion c;
   c.id = id;
@@ -78,7 +78,7 @@ CComprobacion Registro(const char* id, int hipotesis, double valor, double limit
   return c;
 }
 
-CComprobacion NoAplica(const char* id, int hipotesis, std::string texto, const char* regla) {
+CComprobacion NoAplica(IdComprobacion id, int hipotesis, std::string texto, const char* regla) {
   CComprobacion c;
   c.id = id;
   c.hipotesis = hipotesis;
@@ -496,8 +496,7 @@ std::vector<CComprobacion> CZapataFlexible::Comprobaciones(int hipotesis) const 
   std::vector<CComprobacion> lista;
   if (EsRigida(z.a, z.b, z.a_1, z.b_1, z.h)) {
     const std::string rigida = "Zapata rígida: se dimensiona por bielas y tirantes.";
-    for (const char* id :
-         {"flexion_x", "flexion_z", "cortante", "punzonamiento", "punzonamiento_cara"})
+    for (const IdComprobacion id : kComprobacionesFlexion)
       lista.push_back(NoAplica(id, hipotesis, rigida, "EHE-08 art. 58.2"));
     return lista;
   }
@@ -514,8 +513,8 @@ std::vector<CComprobacion> CZapataFlexible::Comprobaciones(const CResultadoZapat
                         "cara, frente al momento resistente de la armadura inferior";
     if (f->area <= 0) texto += "; sin armadura inferior";
     if (!f->cantoSuficiente) texto += "; el canto no basta sin armadura de compresión";
-    lista.push_back(Registro(enX ? "flexion_x" : "flexion_z", hipotesis, f->momento,
-                             f->momentoResistente, texto + ".", kReglaFlexion));
+    lista.push_back(Registro(enX ? IdComprobacion::FlexionX : IdComprobacion::FlexionZ, hipotesis,
+                             f->momento, f->momentoResistente, texto + ".", kReglaFlexion));
   }
   // The direction that uses more of its strength decides.
   const CFlexionZapata* cortante = nullptr;
@@ -524,12 +523,12 @@ std::vector<CComprobacion> CZapataFlexible::Comprobaciones(const CResultadoZapat
                                                       cortante->cortante * f->cortanteResistente))
       cortante = f;
   if (cortante == nullptr)
-    lista.push_back(NoAplica("cortante", hipotesis,
+    lista.push_back(NoAplica(IdComprobacion::Cortante, hipotesis,
                              "La sección a un canto útil de la cara del pedestal queda fuera de la "
                              "zapata.",
                              kReglaCortante));
   else
-    lista.push_back(Registro("cortante", hipotesis, cortante->cortante,
+    lista.push_back(Registro(IdComprobacion::Cortante, hipotesis, cortante->cortante,
                              cortante->cortanteResistente,
                              std::string("Cortante en ") + (cortante == &r.x ? "x" : "z") +
                                  " a un canto útil de la cara del pedestal frente a la resistencia "
@@ -537,12 +536,13 @@ std::vector<CComprobacion> CZapataFlexible::Comprobaciones(const CResultadoZapat
                              kReglaCortante));
   const CPunzonamientoZapata& p = r.punzonamiento;
   if (!p.hayPerimetro)
-    lista.push_back(NoAplica("punzonamiento", hipotesis,
+    lista.push_back(NoAplica(IdComprobacion::Punzonamiento, hipotesis,
                              "Ningún perímetro de control a menos de 2d del pedestal cabe en la "
                              "zapata.",
                              kReglaPunzonamiento));
   else
-    lista.push_back(Registro("punzonamiento", hipotesis, p.critico.tension, p.critico.resistencia,
+    lista.push_back(Registro(IdComprobacion::Punzonamiento, hipotesis, p.critico.tension,
+                             p.critico.resistencia,
                              "Tensión de punzonamiento en el perímetro de control más desfavorable "
                              "a menos de 2d del pedestal, descontada la reacción del terreno "
                              "interior, frente a la resistencia sin armadura de punzonamiento.",

@@ -21,6 +21,7 @@ namespace talvero {
 namespace {
 
 using Estado = EstadoComprobacion;
+using Id = IdComprobacion;
 
 constexpr double kDiametroMinimo = 12;     // mm, EHE-08 art. 58.8.2
 constexpr double kSeparacionMaxima = 300;  // mm between bar axes, EHE-08 art. 58.8.2
@@ -35,7 +36,7 @@ constexpr double kCantoBordeMinimo = 0.25;
 
 std::string Num(double v) { return TextoNumeroComprobacion(v); }
 
-CComprobacion Nueva(const char* id, int hipotesis, const char* regla) {
+CComprobacion Nueva(Id id, int hipotesis, const char* regla) {
   CComprobacion c;
   c.id = id;
   c.hipotesis = hipotesis;
@@ -178,7 +179,7 @@ void JuzgaBarras(CComprobacion& diam, CComprobacion& sepMax, CComprobacion& sepM
 
 // What tells the overturning about one axis from the other.
 struct CEjeVuelco {
-  const char* id;
+  Id id;
   const char* regla;
   const char* sinMomento;
   const char* cumple;
@@ -214,7 +215,7 @@ void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobac
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
     lista.push_back(
-        Vuelco({"vuelco_x", "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 2.4.7.2 (eje x)",
+        Vuelco({Id::VuelcoX, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 2.4.7.2 (eje x)",
                 "Sin momento alrededor de x: no hay vuelco que comprobar.",
                 "El coeficiente de seguridad al vuelco alrededor de x es suficiente.",
                 " alrededor de x", "cVuelcoT"},
@@ -230,7 +231,7 @@ void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobac
       if (r) requerida = std::max(requerida, r->z.areaRequerida);
   }
   CComprobacion area =
-      Nueva("armadura_inferior_z", 0,
+      Nueva(Id::ArmaduraInferiorZ, 0,
             flexible == nullptr ? "EHE-08 art. 58.4.1.1 (bielas y tirantes) y art. 42.3.5 (0,18 %)"
                                 : "EHE-08 art. 58.4.2.1.1 (flexión) y art. 42.3.5 (0,18 %)");
   area.minimo = true;
@@ -251,12 +252,12 @@ void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobac
   if (e.numBarrasZ <= 0) return;
   // The bar rules of the line across z, whose axes run between the covers along a.
   const double phi = e.diametroZ;
-  CComprobacion diam = Nueva("diametro_minimo_z", 0, "EHE-08 art. 58.8.2");
+  CComprobacion diam = Nueva(Id::DiametroMinimoZ, 0, "EHE-08 art. 58.8.2");
   diam.minimo = true;
   const double largo = (e.a - 2 * e.recub) * 1000;
-  CComprobacion sepMax = Nueva("separacion_maxima_z", 0, "EHE-08 art. 58.8.2");
+  CComprobacion sepMax = Nueva(Id::SeparacionMaximaZ, 0, "EHE-08 art. 58.8.2");
   CComprobacion sepMin =
-      Nueva("separacion_minima_z", 0,
+      Nueva(Id::SeparacionMinimaZ, 0,
             "EHE-08 art. 69.4.1; EN 1992-1-1 8.2(2); Código Estructural anejo 19, 8.2(2)");
   sepMin.minimo = true;
   JuzgaBarras(diam, sepMax, sepMin, e.numBarrasZ, phi, largo, kTextosBarrasZ);
@@ -275,8 +276,9 @@ void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobac
       disponible = AnclajeDisponible(disponible, hip.tiraZ2, hip.zNodo2, e.b, e.recub);
     }
   }
-  CComprobacion anclaje = Nueva(
-      "anclaje_z", 0, flexible == nullptr ? "EHE-08 art. 58.4.1.1 y 69.5.1" : kReglaAnclajeFlexion);
+  CComprobacion anclaje =
+      Nueva(Id::AnclajeZ, 0,
+            flexible == nullptr ? "EHE-08 art. 58.4.1.1 y 69.5.1" : kReglaAnclajeFlexion);
   anclaje.minimo = true;
   const double dispuesta = e.numBarrasZ * std::numbers::pi * phi * phi / 4 / 100;
   JuzgaAnclaje(anclaje, disponible, phi, requerida, dispuesta, p,
@@ -293,7 +295,7 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
                   const CParametrosDiseno& p, const CDisenoFlexible* flexible) {
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    CComprobacion c = Nueva("equilibrio", n, "CTE DB SE-C art. 4.3.1; EN 1997-1 6.5.4");
+    CComprobacion c = Nueva(Id::Equilibrio, n, "CTE DB SE-C art. 4.3.1; EN 1997-1 6.5.4");
     if (hip.equilibrio) {
       c.estado = Estado::Cumple;
       c.texto = "La zapata apoya sobre el terreno con la resultante dentro de la base.";
@@ -306,7 +308,7 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
   }
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    CComprobacion c = Nueva("tension_borde", n, "CTE DB SE-C art. 4.3.2 (tensión en el borde)");
+    CComprobacion c = Nueva(Id::TensionBorde, n, "CTE DB SE-C art. 4.3.2 (tensión en el borde)");
     if (!hip.equilibrio) {
       SinEquilibrio(c);
     } else {
@@ -328,7 +330,7 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
   }
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    CComprobacion c = Nueva("tension_media", n, "CTE DB SE-C art. 4.3.2 (tensión media)");
+    CComprobacion c = Nueva(Id::TensionMedia, n, "CTE DB SE-C art. 4.3.2 (tensión media)");
     const double comprimida = hip.biaxial ? hip.areaContacto : e.b * (hip.x2 - hip.x1);
     if (!hip.equilibrio || comprimida <= 0) {
       SinEquilibrio(c);
@@ -344,7 +346,7 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
   }
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    lista.push_back(Vuelco({"vuelco", "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 2.4.7.2",
+    lista.push_back(Vuelco({Id::Vuelco, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 2.4.7.2",
                             "Sin momento en la base: no hay vuelco que comprobar.",
                             "El coeficiente de seguridad al vuelco es suficiente.", "", "cVuelco"},
                            n, hip.equilibrio, e.a, hip.N, hip.M, p));
@@ -353,7 +355,7 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
     CComprobacion c =
-        Nueva("deslizamiento", n, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 6.5.3");
+        Nueva(Id::Deslizamiento, n, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 6.5.3");
     c.minimo = true;
     if (!hip.equilibrio) {
       SinEquilibrio(c);
@@ -397,7 +399,7 @@ void DeArmado(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e
   const double dispuesta = AreaDispuesta(e);
 
   CComprobacion area =
-      Nueva("armadura_inferior", 0,
+      Nueva(Id::ArmaduraInferior, 0,
             flexible == nullptr ? "EHE-08 art. 58.4.1.1 (bielas y tirantes) y art. 42.3.5 (0,18 %)"
                                 : "EHE-08 art. 58.4.2.1.1 (flexión) y art. 42.3.5 (0,18 %)");
   area.minimo = true;
@@ -414,15 +416,15 @@ void DeArmado(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e
   }
   lista.push_back(std::move(area));
 
-  CComprobacion diam = Nueva("diametro_minimo", 0, "EHE-08 art. 58.8.2");
+  CComprobacion diam = Nueva(Id::DiametroMinimo, 0, "EHE-08 art. 58.8.2");
   diam.minimo = true;
-  CComprobacion sepMax = Nueva("separacion_maxima", 0, "EHE-08 art. 58.8.2");
+  CComprobacion sepMax = Nueva(Id::SeparacionMaxima, 0, "EHE-08 art. 58.8.2");
   CComprobacion sepMin =
-      Nueva("separacion_minima", 0,
+      Nueva(Id::SeparacionMinima, 0,
             "EHE-08 art. 69.4.1; EN 1992-1-1 8.2(2); Código Estructural anejo 19, 8.2(2)");
   sepMin.minimo = true;
   CComprobacion anclaje = Nueva(
-      "anclaje", 0, flexible == nullptr ? "EHE-08 art. 58.4.1.1 y 69.5.1" : kReglaAnclajeFlexion);
+      Id::Anclaje, 0, flexible == nullptr ? "EHE-08 art. 58.4.1.1 y 69.5.1" : kReglaAnclajeFlexion);
   anclaje.minimo = true;
   if (!hayBarras) {
     for (CComprobacion* c : {&diam, &sepMax, &sepMin, &anclaje})
@@ -465,8 +467,7 @@ void DeFlexion(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& 
         lista.push_back(std::move(c));
       continue;
     }
-    for (const char* id :
-         {"flexion_x", "flexion_z", "cortante", "punzonamiento", "punzonamiento_cara"}) {
+    for (const Id id : kComprobacionesFlexion) {
       CComprobacion c = Nueva(id, n, "EHE-08 art. 58.4.2; EN 1992-1-1 6.1, 6.2.2 y 6.4");
       c.estado = Estado::NoCumple;
       c.texto = "Sin equilibrio con las cargas mayoradas en la hipótesis " + Sn(n) + ".";
@@ -521,7 +522,7 @@ void DelPedestal(std::vector<CComprobacion>& lista, const CEntradaComprobaciones
   const double limiteLocal = fcd * escala;
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    CComprobacion c = Nueva("compresion_local", n,
+    CComprobacion c = Nueva(Id::CompresionLocal, n,
                             "EN 1992-1-1 6.7(2), (6.63); Código Estructural anejo 19, 6.7; "
                             "EHE-08 art. 61 (hasta 3,3 f_cd)");
     const double tension = hip.nPedestal > 0 ? hip.nPedestal / (e.a_1 * e.b_1) / 1000 : 0;
@@ -535,7 +536,7 @@ void DelPedestal(std::vector<CComprobacion>& lista, const CEntradaComprobaciones
   }
   // The starters stand on the bottom bars: the straight depth above both layers anchors them
   // (bends do not count in compression).
-  CComprobacion esperas = Nueva("anclaje_esperas", 0,
+  CComprobacion esperas = Nueva(Id::AnclajeEsperas, 0,
                                 "EN 1992-1-1 8.4.3 y 8.4.4; Código Estructural anejo 19, 8.4.3 y "
                                 "8.4.4; EHE-08 art. 69.5.1");
   esperas.minimo = true;
@@ -548,14 +549,14 @@ void DelPedestal(std::vector<CComprobacion>& lista, const CEntradaComprobaciones
                  " mm, que piden " + Num(requerida) + " mm.";
         });
   lista.push_back(std::move(esperas));
-  CComprobacion canto = Nueva("canto_borde", 0, "EHE-08 art. 58.8.1");
+  CComprobacion canto = Nueva(Id::CantoBorde, 0, "EHE-08 art. 58.8.1");
   Juzga(canto, e.h, kCantoBordeMinimo, true, "El canto en el borde no es menor que 0,25 m.",
         [&] { return "El canto en el borde, " + Num(e.h) + " m, es menor que 0,25 m."; });
   lista.push_back(std::move(canto));
 }
 
 CComprobacion Rigidez(const CEntradaComprobaciones& e) {
-  CComprobacion rigidez = Nueva("rigidez", 0, "EHE-08 art. 58.2.1; EN 1992-1-1 9.8.2.2");
+  CComprobacion rigidez = Nueva(Id::Rigidez, 0, "EHE-08 art. 58.2.1; EN 1992-1-1 9.8.2.2");
   rigidez.valor = e.vuelo;
   rigidez.limite = 2 * e.h;
   if (e.rigida) {
@@ -741,7 +742,7 @@ std::vector<CComprobacion> ComprobacionesComunes(const CEntradaComprobaciones& e
 }
 
 CComprobacion CortantePerimetroPedestal(int hipotesis, double tension, double fck) {
-  CComprobacion c = Nueva("punzonamiento_cara", hipotesis,
+  CComprobacion c = Nueva(Id::PunzonamientoCara, hipotesis,
                           "EN 1992-1-1 6.4.5(3), 6.4.3(2)(a) y (6.39); Código Estructural anejo "
                           "19, 6.4.5(3); EHE-08 art. 46.4 (0,5 f1cd)");
   const double limite = CZapataFlexible::TensionMaximaCara(fck);
@@ -754,7 +755,7 @@ CComprobacion CortantePerimetroPedestal(int hipotesis, double tension, double fc
 }
 
 CComprobacion Veredicto(const std::vector<CComprobacion>& lista) {
-  CComprobacion v = Nueva("veredicto", 0, "Todas las comprobaciones");
+  CComprobacion v = Nueva(Id::Veredicto, 0, "Todas las comprobaciones");
   std::string fallan;
   for (const CComprobacion& c : lista) {
     if (c.estado != Estado::NoCumple) continue;
@@ -777,7 +778,7 @@ std::vector<CComprobacion> CompruebaZapata(const CProbZap& prob, const CElem2D& 
 }
 
 bool CumpleLista(const std::vector<CComprobacion>& lista) {
-  return !lista.empty() && lista.back().id == "veredicto" &&
+  return !lista.empty() && lista.back().id == Id::Veredicto &&
          lista.back().estado == EstadoComprobacion::Cumple;
 }
 
@@ -807,7 +808,8 @@ std::string LineasComprobaciones(const std::vector<CComprobacion>& lista) {
     const std::string segunda = !c.combinacion.empty() ? c.combinacion
                                 : c.hipotesis          ? Sn(c.hipotesis)
                                                        : "-";
-    lineas += c.id + '\t' + segunda + '\t' + TextoNumeroComprobacion(c.valor) + '\t' +
+    lineas += TextoId(c.id);
+    lineas += '\t' + segunda + '\t' + TextoNumeroComprobacion(c.valor) + '\t' +
               TextoNumeroComprobacion(c.limite) + '\t' + TextoEstado(c.estado) + '\t' + c.texto +
               '\n';
   }

@@ -48,7 +48,7 @@ CEntradaComprobaciones Base() {
 const CComprobacion& Busca(const std::vector<CComprobacion>& lista, const std::string& id,
                            int hipotesis = 0) {
   for (const CComprobacion& c : lista)
-    if (c.id == id && c.hipotesis == hipotesis) return c;
+    if (TextoId(c.id) == id && c.hipotesis == hipotesis) return c;
   ADD_FAILURE() << "falta " << id << " " << hipotesis;
   return lista.front();
 }
@@ -78,7 +78,7 @@ TEST(Comprobaciones, OrderedListWithEveryCheckOnce) {
   lista.push_back(Veredicto(lista));
   std::vector<std::string> ids;
   for (const auto& c : lista)
-    ids.push_back(c.id + (c.hipotesis ? std::to_string(c.hipotesis) : ""));
+    ids.push_back(TextoId(c.id) + (c.hipotesis ? std::to_string(c.hipotesis) : ""));
   const std::vector<std::string> esperado = {"equilibrio1",
                                              "equilibrio2",
                                              "equilibrio3",
@@ -337,7 +337,7 @@ TEST(Comprobaciones, AFlexibleFootingIsDesignedByBendingShearAndPunching) {
   auto lista = ComprobacionesComunes(e, p);
   std::vector<std::string> ids;
   for (std::size_t i = 29; i < lista.size(); ++i)
-    ids.push_back(lista[i].id + std::to_string(lista[i].hipotesis));
+    ids.push_back(TextoId(lista[i].id) + std::to_string(lista[i].hipotesis));
   std::vector<std::string> esperado;
   for (const char* n : {"1", "2", "3"})
     for (const char* id :
@@ -348,7 +348,7 @@ TEST(Comprobaciones, AFlexibleFootingIsDesignedByBendingShearAndPunching) {
                          "anclaje_esperas0", "canto_borde0"})
     esperado.push_back(id);
   EXPECT_EQ(ids, esperado);
-  EXPECT_EQ(lista[28].id, "anclaje");
+  EXPECT_EQ(lista[28].id, IdComprobacion::Anclaje);
 
   // The bottom area is the bending one where it exceeds the minimum, never the tie's.
   double requerida = 0;
@@ -372,7 +372,8 @@ TEST(Comprobaciones, AFlexibleFootingIsDesignedByBendingShearAndPunching) {
   EXPECT_STREQ(area.regla, "EHE-08 art. 58.4.2.1.1 (flexión) y art. 42.3.5 (0,18 %)");
   // The hypothesis with the sloping pressure bends more on its heavier side.
   EXPECT_GT(*Busca(lista, "flexion_x", 1).valor, *Busca(lista, "flexion_x", 2).valor);
-  for (const CComprobacion& c : lista) EXPECT_NE(c.estado, Estado::NoCumple) << c.id << c.texto;
+  for (const CComprobacion& c : lista)
+    EXPECT_NE(c.estado, Estado::NoCumple) << TextoId(c.id) << c.texto;
   EXPECT_EQ(Veredicto(lista).estado, Estado::Cumple);
 
   // Too few bars: the verdict names the bending checks that fail.
@@ -436,7 +437,7 @@ TEST(Comprobaciones, ARigidFootingHasNoFlexibleDesign) {
   const CEntradaComprobaciones e = Base();
   EXPECT_FALSE(DisenoFlexible(e, CParametrosDiseno())[0].has_value());
   const auto lista = ComprobacionesComunes(e, CParametrosDiseno());
-  EXPECT_EQ(lista.back().id, "canto_borde");
+  EXPECT_EQ(lista.back().id, IdComprobacion::CantoBorde);
   EXPECT_STREQ(Busca(lista, "armadura_inferior").regla,
                "EHE-08 art. 58.4.1.1 (bielas y tirantes) y art. 42.3.5 (0,18 %)");
 }
@@ -478,10 +479,10 @@ TEST(Comprobaciones, WholeProblemAcrossTheRigidFlexibleBoundary) {
     const auto prob = Problema(c.a, c.b, c.h, c.N, c.M);
     const auto elem = prob->CreaElemTerreno();
     const auto lista = CompruebaZapata(*prob, *elem, p);
-    ASSERT_EQ(lista.back().id, "veredicto");
+    ASSERT_EQ(lista.back().id, IdComprobacion::Veredicto);
     EXPECT_EQ(Busca(lista, "rigidez").estado, c.rigida ? Estado::Cumple : Estado::NoAplica);
     bool hayFlexion = false;
-    for (const CComprobacion& comp : lista) hayFlexion |= comp.id == "flexion_x";
+    for (const CComprobacion& comp : lista) hayFlexion |= comp.id == IdComprobacion::FlexionX;
     EXPECT_EQ(hayFlexion, !c.rigida);
     const CZapata& z = *prob->GetZapata();
     const double area = *Busca(lista, "armadura_inferior").limite;
@@ -554,14 +555,14 @@ TEST(Comprobaciones, PublishedOverturningExamples) {
 
 TEST(Comprobaciones, LinesForScripts) {
   CComprobacion c;
-  c.id = "tension_borde";
+  c.id = IdComprobacion::TensionBorde;
   c.hipotesis = 1;
   c.valor = 4129.351;
   c.limite = 250;
   c.estado = Estado::NoCumple;
   c.texto = "x";
   CComprobacion v;
-  v.id = "veredicto";
+  v.id = IdComprobacion::Veredicto;
   v.valor = 0.000123456789;
   EXPECT_EQ(
       LineasComprobaciones({c, v}),

@@ -139,7 +139,7 @@ TEST_F(LogicaZapata, TheChecksFollowTheDesignsResultsInTheReport) {
     EXPECT_NE(informe.find(linea), std::string::npos);
   }
   ASSERT_FALSE(logica.GetComprobaciones().empty());
-  EXPECT_EQ(logica.GetComprobaciones().back().id, "veredicto");
+  EXPECT_EQ(logica.GetComprobaciones().back().id, IdComprobacion::Veredicto);
 }
 
 TEST_F(LogicaZapata, EachPictureIsFramedForItsView) {
