@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "checks/Comprobaciones.h"
+#include "footing/CZapata.h"
 #include "sheets/Verifica.h"
 
 namespace talvero {
@@ -25,8 +26,6 @@ constexpr double kLambda = 0.8;
 constexpr double kXdLimite = 0.45;
 // Bending reference section 0.15 a_1 inside the face of a concrete pedestal (EHE-08 58.4.2.1.1).
 constexpr double kFraccionReferencia = 0.15;
-// Minimum bottom steel the footing design already asks for: 0.18 % of width x 0.85 h.
-constexpr double kCuantiaMinima = 0.0018;
 // Control perimeters between the face and 2d: equal steps, then golden-section steps around the
 // worst one.
 constexpr int kPasosPerimetro = 12;
@@ -111,7 +110,7 @@ CZapataFlexible::CZapataFlexible(const CDatosZapataFlexible& datos) : datos_(dat
 }
 
 bool CZapataFlexible::EsRigida(double a, double b, double a_1, double b_1, double h) {
-  return std::max(a - a_1, b - b_1) / 2 <= 2 * h;
+  return std::max(a - a_1, b - b_1) / 2 <= VueloMaximoRigido(h);
 }
 
 double CZapataFlexible::PresionNeta(double x) const {
@@ -352,7 +351,7 @@ CFlexionZapata CZapataFlexible::Direccion(bool enX) const {
   const auto cortante = [&](double s) { return enX ? CortanteEnX(s) : CortanteEnZ(s); };
   r.momento = std::max({momento(r.seccion), momento(-r.seccion), 0.0});
   r.areaFlexion = AreaFlexion(r.momento, ancho, d, z.fck, z.fyk, r.brazo, r.cantoSuficiente);
-  r.areaMinima = kCuantiaMinima * ancho * 0.85 * z.h * 1e4;
+  r.areaMinima = AreaMinimaInferior(ancho, z.h);
   r.areaRequerida = std::max(r.areaFlexion, r.areaMinima);
   r.area = enX ? z.areaInferior : AreaZ();
   r.momentoResistente = MomentoResistente(r.area, ancho, d, z.fck, z.fyk);
@@ -371,9 +370,8 @@ CFlexionZapata CZapataFlexible::Direccion(bool enX) const {
 
 double CZapataFlexible::TensionCortantePunzonamiento() const {
   const auto& z = datos_;
-  const double areaX =
-      z.areaInferior > 0 ? z.areaInferior : kCuantiaMinima * z.b * 0.85 * z.h * 1e4;
-  const double areaZ = AreaZ() > 0 ? AreaZ() : kCuantiaMinima * z.a * 0.85 * z.h * 1e4;
+  const double areaX = z.areaInferior > 0 ? z.areaInferior : AreaMinimaInferior(z.b, z.h);
+  const double areaZ = AreaZ() > 0 ? AreaZ() : AreaMinimaInferior(z.a, z.h);
   // EN 1992-1-1 6.4.4(1): rho_l = sqrt(rho_ly rho_lz), d = (d_y + d_z) / 2 (6.32).
   const double rho = std::sqrt(areaX * 1e-4 / (z.b * z.d) * (areaZ * 1e-4 / (z.a * Dz())));
   const double d = (z.d + Dz()) / 2;

@@ -14,6 +14,7 @@
 
 #include "checks/CEntradaComprobaciones.h"
 #include "footing/CProbZap.h"
+#include "footing/CZapata.h"
 #include "sheets/Verifica.h"
 
 namespace talvero {
@@ -221,8 +222,8 @@ void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobac
                 " alrededor de x", "cVuelcoT"},
                n, hip.equilibrio, e.b, hip.N, hip.Mx, p));
   }
-  // Across z the reduced section is a x 0.85 h (EHE-08 art. 42.3.5 over the other width).
-  double requerida = e.a * 0.85 * e.h * 0.0018 * 10000;
+  // Across z the reduced section is a x 0.85 h (the minimum ratio over the other width).
+  double requerida = AreaMinimaInferior(e.a, e.h);
   if (flexible == nullptr) {
     for (const auto& hip : e.hipotesis)
       if (hip.equilibrio) requerida = std::max(requerida, hip.armaInfeZ);
@@ -383,9 +384,9 @@ double AreaDispuesta(const CEntradaComprobaciones& e) {
   return e.numBarras > 0 ? e.numBarras * std::numbers::pi * e.diametro * e.diametro / 4 / 100 : 0;
 }
 
-// `flexible` null for a rigid footing.
-void DeArmado(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e,
-              const CParametrosDiseno& p, const CDisenoFlexible* flexible) {
+// The bottom area along x the bars must give (cm2): the minimum ratio's, or more when the ties
+// (rigid, `flexible` null) or the bending of a flexible footing ask more.
+double AreaInferiorPedida(const CEntradaComprobaciones& e, const CDisenoFlexible* flexible) {
   double requerida = e.area18;
   if (flexible == nullptr) {
     for (const auto& hip : e.hipotesis)
@@ -394,6 +395,13 @@ void DeArmado(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e
     for (const auto& r : *flexible)
       if (r) requerida = std::max(requerida, r->areaInferiorRequerida);
   }
+  return requerida;
+}
+
+// `flexible` null for a rigid footing.
+void DeArmado(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e,
+              const CParametrosDiseno& p, const CDisenoFlexible* flexible) {
+  const double requerida = AreaInferiorPedida(e, flexible);
   const bool hayBarras = e.numBarras > 0;
   const double phi = e.diametro;
   const double dispuesta = AreaDispuesta(e);
@@ -558,7 +566,7 @@ void DelPedestal(std::vector<CComprobacion>& lista, const CEntradaComprobaciones
 CComprobacion Rigidez(const CEntradaComprobaciones& e) {
   CComprobacion rigidez = Nueva(Id::Rigidez, 0, "EHE-08 art. 58.2.1; EN 1992-1-1 9.8.2.2");
   rigidez.valor = e.vuelo;
-  rigidez.limite = 2 * e.h;
+  rigidez.limite = VueloMaximoRigido(e.h);
   if (e.rigida) {
     rigidez.estado = Estado::Cumple;
     rigidez.texto = "Zapata rígida: el vuelo no supera 2 h.";
@@ -641,6 +649,72 @@ char* SeisCifras(double v, char* texto) {
   return p;
 }
 
+// The rigidity row between the stability and the bars' rows.
+void DeRigidez(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e,
+               const CParametrosDiseno&, const CDisenoFlexible*) {
+  lista.push_back(Rigidez(e));
+}
+
+void DeFlexionSiFlexible(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e,
+                         const CParametrosDiseno& p, const CDisenoFlexible* flexible) {
+  if (flexible != nullptr) DeFlexion(lista, e, p, *flexible);
+}
+
+// A flexible footing has the shear at the pedestal's perimeter among its punching checks.
+void DelPedestalSegun(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e,
+                      const CParametrosDiseno& p, const CDisenoFlexible* flexible) {
+  DelPedestal(lista, e, p, flexible == nullptr);
+}
+
+// The list of a footing, formed in this one order by its groups; `flexible` is null for a rigid
+// footing. A new check joins the group it belongs to. The groups whose rows change with the
+// bottom bars along x come last, so that sizing forms the rest once (ComprobacionesSinArmado).
+struct CGrupoComprobaciones {
+  void (*forma)(std::vector<CComprobacion>&, const CEntradaComprobaciones&,
+                const CParametrosDiseno&, const CDisenoFlexible*);
+  bool deArmado;  // its rows change with the bottom bars along x
+};
+
+constexpr CGrupoComprobaciones kGrupos[] = {
+    {PorHipotesis, false},        // soil, overturning, sliding; the second direction
+    {DeRigidez, false},           // rigidez
+    {DeArmado, true},             // the bottom bars along x
+    {DeFlexionSiFlexible, true},  // a flexible footing's bending, shear and punching
+    {DelPedestalSegun, true},     // what the pedestal asks of the footing
+};
+
+constexpr std::size_t PrimerGrupoDeArmado() {
+  std::size_t i = 0;
+  while (i < std::size(kGrupos) && !kGrupos[i].deArmado) ++i;
+  return i;
+}
+
+constexpr bool DeArmadoAlFinal() {
+  for (std::size_t i = PrimerGrupoDeArmado(); i < std::size(kGrupos); ++i)
+    if (!kGrupos[i].deArmado) return false;
+  return true;
+}
+static_assert(DeArmadoAlFinal(), "los grupos que cambian con las barras van al final");
+
+// The groups [desde, hasta) of kGrupos appended to `lista`.
+void FormaGrupos(std::vector<CComprobacion>& lista, std::size_t desde, std::size_t hasta,
+                 const CEntradaComprobaciones& e, const CParametrosDiseno& p,
+                 const CDisenoFlexible* flexible) {
+  for (std::size_t i = desde; i < hasta; ++i) kGrupos[i].forma(lista, e, p, flexible);
+}
+
+// The most rows a footing's list holds, its verdict included: each check once, those per
+// hypothesis three times.
+std::size_t FilasMaximas() {
+  static const std::size_t filas = [] {
+    std::size_t n = 1;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(IdComprobacion::Hundimiento); ++i)
+      n += EsPorHipotesis(static_cast<IdComprobacion>(i)) ? 3 : 1;
+    return n;
+  }();
+  return filas;
+}
+
 }  // namespace
 
 bool BarrasAparte(const CEntradaComprobaciones& e) {
@@ -655,25 +729,22 @@ std::vector<CComprobacion> ComprobacionesSinArmado(const CEntradaComprobaciones&
                                                    const CParametrosDiseno& p) {
   VERIFICA(BarrasAparte(e), "comprobaciones sin armado de una zapata cuyas barras las cambian");
   std::vector<CComprobacion> lista;
-  lista.reserve(48);
-  PorHipotesis(lista, e, p, nullptr);
-  lista.push_back(Rigidez(e));
+  lista.reserve(FilasMaximas());
+  FormaGrupos(lista, 0, PrimerGrupoDeArmado(), e, p, nullptr);
   return lista;
 }
 
 void CompletaComprobaciones(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e,
                             const CParametrosDiseno& p) {
   VERIFICA(BarrasAparte(e), "comprobaciones sin armado de una zapata cuyas barras las cambian");
-  DeArmado(lista, e, p, nullptr);
-  DelPedestal(lista, e, p, true);
+  FormaGrupos(lista, PrimerGrupoDeArmado(), std::size(kGrupos), e, p, nullptr);
   lista.push_back(Veredicto(lista));
 }
 
 double AreaInferiorRequerida(const CEntradaComprobaciones& e, const CParametrosDiseno& p) {
-  std::vector<CComprobacion> lista;
+  if (e.rigida) return AreaInferiorPedida(e, nullptr);
   const CDisenoFlexible flexible = DisenoFlexible(e, p);
-  DeArmado(lista, e, p, e.rigida ? nullptr : &flexible);
-  return lista.front().limite.value_or(0);
+  return AreaInferiorPedida(e, &flexible);
 }
 
 std::vector<CComprobacion> ComprobacionesConVeredicto(const CEntradaComprobaciones& e,
@@ -729,15 +800,10 @@ CDisenoFlexible DisenoFlexible(const CEntradaComprobaciones& e, const CParametro
 std::vector<CComprobacion> ComprobacionesComunes(const CEntradaComprobaciones& e,
                                                  const CParametrosDiseno& p) {
   std::vector<CComprobacion> lista;
-  lista.reserve(e.rigida ? 48 : 64);
+  lista.reserve(FilasMaximas());
   // Designed once: the bottom areas and the bending checks read it.
   const CDisenoFlexible flexible = DisenoFlexible(e, p);
-  const CDisenoFlexible* diseno = e.rigida ? nullptr : &flexible;
-  PorHipotesis(lista, e, p, diseno);
-  lista.push_back(Rigidez(e));
-  DeArmado(lista, e, p, diseno);
-  if (diseno != nullptr) DeFlexion(lista, e, p, flexible);
-  DelPedestal(lista, e, p, diseno == nullptr);
+  FormaGrupos(lista, 0, std::size(kGrupos), e, p, e.rigida ? nullptr : &flexible);
   return lista;
 }
 

@@ -768,5 +768,87 @@ TEST(Comprobaciones, LimitsMetAtThePrintedPrecision) {
   }
 }
 
+// Sizing forms the rows the bottom bars along x do not change once and completes them for each
+// line: the two parts make the very list of the whole, and the area it asks is the list's.
+TEST(Comprobaciones, TheListInTwoPartsIsTheWholeList) {
+  const struct {
+    const char* nombre;
+    int barras;
+    double diametro;
+  } casos[] = {{"10 fi 16", 10, 16},
+               {"4 fi 12, pocas y juntas", 4, 12},
+               {"sin barras", 0, 0},
+               {"60 fi 25, demasiado juntas", 60, 25}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    CEntradaComprobaciones e = Base();
+    e.dosDirecciones = false;
+    e.numBarrasZ = 0;
+    e.numBarras = caso.barras, e.diametro = caso.diametro;
+    ASSERT_TRUE(BarrasAparte(e));
+    const CParametrosDiseno p;
+    const auto entera = ComprobacionesConVeredicto(e, p);
+    auto partes = ComprobacionesSinArmado(e, p);
+    CompletaComprobaciones(partes, e, p);
+    ASSERT_EQ(partes.size(), entera.size());
+    for (std::size_t i = 0; i < entera.size(); ++i) {
+      SCOPED_TRACE(TextoId(entera[i].id));
+      EXPECT_EQ(partes[i].id, entera[i].id);
+      EXPECT_EQ(partes[i].hipotesis, entera[i].hipotesis);
+      EXPECT_EQ(partes[i].valor, entera[i].valor);
+      EXPECT_EQ(partes[i].limite, entera[i].limite);
+      EXPECT_EQ(partes[i].estado, entera[i].estado);
+      EXPECT_EQ(partes[i].texto, entera[i].texto);
+    }
+    EXPECT_EQ(AreaInferiorRequerida(e, p), *Busca(entera, "armadura_inferior").limite);
+  }
+}
+
+// The bottom area asked is the largest of the minimum ratio's and the ties' (rigid) or the
+// bending's (flexible).
+TEST(Comprobaciones, TheBottomAreaAskedIsTheLargestDemand) {
+  CEntradaComprobaciones e = Base();
+  const CParametrosDiseno p;
+  // 0.18 % of 2 m x 0.85 x 0.75 m = 22.95 cm2 against ties asking 5 cm2 and then 30 cm2.
+  e.area18 = AreaMinimaInferior(e.b, e.h);
+  EXPECT_NEAR(e.area18, 22.95, 1e-9);
+  EXPECT_NEAR(AreaInferiorRequerida(e, p), 22.95, 1e-9);
+  e.hipotesis[1].armaInfe = 30;
+  EXPECT_DOUBLE_EQ(AreaInferiorRequerida(e, p), 30);
+  // A hypothesis without equilibrium asks nothing of the bars.
+  e.hipotesis[1].equilibrio = false;
+  EXPECT_NEAR(AreaInferiorRequerida(e, p), 22.95, 1e-9);
+  // Across z the same ratio over the other width: a = 2 m.
+  EXPECT_NEAR(*Busca(ComprobacionesComunes(Base(), p), "armadura_inferior_z").limite,
+              AreaMinimaInferior(2, 0.75), 1e-9);
+}
+
+// A footing is rigid while its largest overhang is at most 2 h: the model, the flexible design
+// and the check agree at the limit.
+TEST(Comprobaciones, RigidityAtItsLimit) {
+  const struct {
+    double vuelo, h;
+    bool rigida;
+  } casos[] = {{1.0, 0.5, true},
+               {1.0001, 0.5, false},
+               {0.9999, 0.5, true},
+               {2.4, 1.2, true},
+               {2.41, 1.2, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.vuelo) + " / " + std::to_string(c.h));
+    EXPECT_EQ(CZapata::EsRigida(static_cast<float>(c.vuelo), 0.1f, static_cast<float>(c.h)),
+              c.rigida);
+    EXPECT_EQ(CZapata::EsRigida(0.1f, static_cast<float>(c.vuelo), static_cast<float>(c.h)),
+              c.rigida);
+    // A 0.4 m pedestal on a base 0.4 + 2 vuelo long.
+    EXPECT_EQ(CZapataFlexible::EsRigida(0.4 + 2 * c.vuelo, 1, 0.4, 0.4, c.h), c.rigida);
+    EXPECT_DOUBLE_EQ(VueloMaximoRigido(c.h), 2 * c.h);
+  }
+  CEntradaComprobaciones e = Base();
+  const CComprobacion r = Busca(ComprobacionesComunes(e, CParametrosDiseno()), "rigidez");
+  EXPECT_DOUBLE_EQ(*r.limite, 1.5);  // 2 x 0.75 m
+  EXPECT_DOUBLE_EQ(*r.valor, 0.8);
+}
+
 }  // namespace
 }  // namespace talvero
