@@ -279,16 +279,13 @@ bool EsLineaArmado(const std::string& tag) {
 // goes on; on the command line it is a usage error.
 std::string RechazoDeLinea(const std::string& tag, const std::string& texto) {
   if (EnBlanco(texto)) return "";
-  std::int32_t numArma = 0, indiDiam = 0;
-  std::string referencia;
-  float diametro = 0;
-  {
-    CRegistroMensajes callados;  // the lookup's own message is replaced by the one below
-    Cdiametro diametros;
-    diametros.Ini("Euro", "m", false, false);
-    diametros.GetNumArmaRefDiam(texto, numArma, referencia, indiDiam, diametro);
-  }
-  if (numArma > 0 && indiDiam != 0) return "";
+  std::int32_t numArma = 0;
+  std::string_view referencia;
+  Cdiametro diametros;
+  diametros.Ini("Euro", "m", false, false);
+  if (Cdiametro::LeeLineaArma(std::string_view(texto), numArma, referencia) && numArma > 0 &&
+      diametros.BuscaReferencia(referencia) != 0)
+    return "";
   return "la línea de armado \"" + texto + "\" de " + tag +
          " no da barras (se escribe como \"9 fi 12\": número de barras, fi, diámetro en mm)";
 }

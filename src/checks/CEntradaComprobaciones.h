@@ -63,7 +63,9 @@ struct CEntradaComprobaciones {
 
   // From a problem with a footing and its soil-contact element (CProbZap::CreaElemTerreno).
   static CEntradaComprobaciones DeProblema(const CProbZap& prob, const CElem2D& elem);
-  // Bars and diameter (mm) of a regular bar line "n fi D"; false for a blank or unreadable one.
+  // Bars (at least one) and diameter (mm, positive) of a bar line "n fi D" read as every reader
+  // reads one (Cdiametro::LeeLineaArma); false, the outputs untouched, for a blank or unreadable
+  // one.
   static bool LeeLineaBarras(const std::string& linea, int& numBarras, double& diametro);
 };
 

@@ -10,6 +10,7 @@
 #include "checks/CCalculoCombinaciones.h"
 #include "checks/CEntradaComprobaciones.h"
 #include "checks/Comprobaciones.h"
+#include "checks/LineaArmado.h"
 #include "checks/ResistenciaTerreno.h"
 #include "footing/CProbZap.h"
 #include "loads/CElem2D.h"
@@ -54,6 +55,8 @@ struct CArreglo {
 std::vector<CArreglo> Arreglos(double area, const std::shared_ptr<const Cdiametro>& diametros,
                                float ancho, float recub, double largo) {
   CArmador armador;
+  armador.LetReglaCabe(
+      [&](const std::string& linea) { return CabeLineaArmado(*diametros, linea, ancho, recub); });
   armador.Ini(static_cast<float>(area / 10000.0), diametros, ancho, false, 0.05f, 0.3f, 1, 1000,
               recub, 1);
   std::vector<CArreglo> arreglos;

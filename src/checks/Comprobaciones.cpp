@@ -13,6 +13,7 @@
 #include <numbers>
 
 #include "checks/CEntradaComprobaciones.h"
+#include "checks/LineaArmado.h"
 #include "footing/CProbZap.h"
 #include "footing/CZapata.h"
 #include "sheets/Verifica.h"
@@ -26,7 +27,6 @@ using Id = IdComprobacion;
 
 constexpr double kDiametroMinimo = 12;     // mm, EHE-08 art. 58.8.2
 constexpr double kSeparacionMaxima = 300;  // mm between bar axes, EHE-08 art. 58.8.2
-constexpr double kSeparacionLibre = 20;    // mm, EHE-08 art. 69.4.1; EN 1992-1-1 8.2(2)
 constexpr double kBetaPatilla = 0.7;       // EHE-08 art. 69.5.1.1, table 69.5.1.1
 // Partial factors of concrete and steel, persistent situation (EN 1992-1-1 2.4.2.4; Código
 // Estructural anejo 19, 2.4.2.4; EHE-08 art. 15.3), alpha_cc = alpha_ct = 1.
@@ -170,8 +170,9 @@ void JuzgaBarras(CComprobacion& diam, CComprobacion& sepMax, CComprobacion& sepM
     return std::string("La separación entre barras") + t.en + ", " + Num(ejes) +
            " mm, supera 300 mm.";
   });
-  const double libre = ejes - phi;
-  const double minima = std::max(kSeparacionLibre, phi);
+  // The rule the chooser and sizing offer bars by (CabenBarras).
+  const double libre = SeparacionLibre(numBarras, phi, tramo);
+  const double minima = SeparacionLibreMinima(phi);
   Juzga(sepMin, libre, minima, true, t.libreCumple, [&] {
     return std::string("La distancia libre entre barras") + t.en + ", " + Num(libre) +
            " mm, es menor que " + Num(minima) + " mm.";
