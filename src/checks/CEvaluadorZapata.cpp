@@ -49,9 +49,10 @@ struct CArreglo {
 };
 
 // The chooser's arrangements for `area` cm2 over `ancho` m, lightest first, each weighed over
-// `largo` m between covers. The chooser's list holds what suits a beam face and may stop below
-// a large area: one line of each footing diameter covering it is added, so that no footing is
-// turned down for want of an arrangement (the bar rules then judge its spacing).
+// `largo` m between covers. The chooser offers what fits the face by the footing's spacing rule
+// (CabeLineaArmado) and may stop below a large area: one line of each footing diameter covering
+// it is added, so that no footing is turned down for want of an arrangement (the bar rules then
+// judge its spacing).
 std::vector<CArreglo> Arreglos(double area, const std::shared_ptr<const Cdiametro>& diametros,
                                float ancho, float recub, double largo) {
   CArmador armador;
@@ -97,8 +98,6 @@ const CComprobacion* BuscaId(const std::vector<CComprobacion>& lista, IdComproba
     if (c.id == id) return &c;
   return nullptr;
 }
-
-bool LaArreglanBarras(IdComprobacion id) { return ArreglanBarras(id); }
 
 int NumNoCumple(const std::vector<CComprobacion>& lista) {
   return static_cast<int>(std::count_if(lista.begin(), lista.end(), [](const CComprobacion& c) {
@@ -300,7 +299,7 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones() {
     const auto sinRemedio =
         std::find_if(sinBarras.begin(), sinBarras.end(), [](const CComprobacion& k) {
           return k.estado == EstadoComprobacion::NoCumple && k.id != IdComprobacion::Veredicto &&
-                 !LaArreglanBarras(k.id);
+                 !ArreglanBarras(k.id);
         });
     if (sinRemedio != sinBarras.end()) {
       const IdComprobacion falla = sinRemedio->id;
@@ -350,7 +349,7 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones() {
       // No bars can mend a soil or stability failure: the lightest lines then show what fails.
       deBarras = std::any_of(lista.begin(), lista.end(), [](const CComprobacion& k) {
         return k.estado == EstadoComprobacion::NoCumple && k.id != IdComprobacion::Veredicto &&
-               LaArreglanBarras(k.id);
+               ArreglanBarras(k.id);
       });
       if (!deBarras) break;
     }
