@@ -25,7 +25,6 @@ namespace {
 using Estado = EstadoComprobacion;
 using Id = IdComprobacion;
 
-constexpr double kDiametroMinimo = 12;     // mm, EHE-08 art. 58.8.2
 constexpr double kSeparacionMaxima = 300;  // mm between bar axes, EHE-08 art. 58.8.2
 constexpr double kBetaPatilla = 0.7;       // EHE-08 art. 69.5.1.1, table 69.5.1.1
 // Partial factors of concrete and steel, persistent situation (EN 1992-1-1 2.4.2.4; Código
@@ -155,7 +154,7 @@ constexpr CTextosBarras kTextosBarrasZ = {
 // (EHE-08 69.4.1) of `numBarras` bars of `phi` mm whose axes run over `tramo` mm.
 void JuzgaBarras(CComprobacion& diam, CComprobacion& sepMax, CComprobacion& sepMin, int numBarras,
                  double phi, double tramo, const CTextosBarras& t) {
-  Juzga(diam, phi, kDiametroMinimo, true, t.diametroCumple,
+  Juzga(diam, phi, kDiametroMinimoZapata, true, t.diametroCumple,
         [&] { return std::string("El diámetro de las barras") + t.en + " es menor que 12 mm."; });
   if (numBarras < 2) {
     sepMax.valor = tramo;

@@ -9,6 +9,9 @@ namespace talvero {
 
 class Cdiametro;
 
+// Least diameter of a footing's bars, mm (EHE-08 art. 58.8.2): the check "diametro_minimo".
+inline constexpr double kDiametroMinimoZapata = 12;
+
 // Least clear distance between bars of phi mm: max(phi, 20 mm) (EHE-08 art. 69.4.1;
 // EN 1992-1-1 8.2(2) with k1 = 1; the aggregate's dg + k2 is not known here).
 double SeparacionLibreMinima(double phi);
