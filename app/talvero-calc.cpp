@@ -279,16 +279,13 @@ bool EsLineaArmado(const std::string& tag) {
 // goes on; on the command line it is a usage error.
 std::string RechazoDeLinea(const std::string& tag, const std::string& texto) {
   if (EnBlanco(texto)) return "";
-  std::int32_t numArma = 0, indiDiam = 0;
-  std::string referencia;
-  float diametro = 0;
-  {
-    CRegistroMensajes callados;  // the lookup's own message is replaced by the one below
-    Cdiametro diametros;
-    diametros.Ini("Euro", "m", false, false);
-    diametros.GetNumArmaRefDiam(texto, numArma, referencia, indiDiam, diametro);
-  }
-  if (numArma > 0 && indiDiam != 0) return "";
+  std::int32_t numArma = 0;
+  std::string_view referencia;
+  Cdiametro diametros;
+  diametros.Ini("Euro", "m", false, false);
+  if (Cdiametro::LeeLineaArma(std::string_view(texto), numArma, referencia) && numArma > 0 &&
+      diametros.BuscaReferencia(referencia) != 0)
+    return "";
   return "la línea de armado \"" + texto + "\" de " + tag +
          " no da barras (se escribe como \"9 fi 12\": número de barras, fi, diámetro en mm)";
 }
@@ -627,14 +624,14 @@ bool Dimensiona(CLogicaZapata& logica, COpcionesDimension opciones, std::string&
   const auto m = [](float v) { return CEvaluadorZapata::TextoMedida(v); };
   lineas = "a=" + m(p.a) + "\nb=" + m(p.b) + "\nh=" + m(p.h) +
            "\nredoInfe=" + p.evaluacion.redoInfe + "\nredoInfeZ=" + p.evaluacion.redoInfeZ +
-           "\ngobierna=" + p.evaluacion.gobierna +
+           "\ngobierna=" + TextoId(p.evaluacion.gobierna) +
            "\nvolumen=" + TextoGeneral(static_cast<float>(p.volumen)) +
            "\ncoste=" + TextoGeneral(static_cast<float>(p.coste)) +
            "\npesoAcero=" + TextoGeneral(static_cast<float>(p.evaluacion.pesoAcero)) + "\n";
   for (int i = 0; i < p.numVecinos; ++i) {
     const CVecinoMenor& v = p.vecinos[i];
     lineas += "vecino=" + v.direccion + " " + m(v.a) + " " + m(v.b) + " " + m(v.h) + " " +
-              (v.falla.empty() ? "-" : v.falla) + "\n";
+              (v.falla ? TextoId(*v.falla) : "-") + "\n";
   }
   logica.AplicaDimension(p.a, p.b, p.h, p.evaluacion.redoInfe, p.evaluacion.redoInfeZ,
                          CDimensionador::Nota(opciones));

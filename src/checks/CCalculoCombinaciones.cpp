@@ -4,8 +4,9 @@
 #include "checks/CCalculoCombinaciones.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <map>
+#include <optional>
 
 #include "checks/Comprobaciones.h"
 #include "checks/TerrenoCombinaciones.h"
@@ -22,12 +23,14 @@ namespace {
 
 constexpr int kPorProblema = 3;  // hypotheses of one footing problem
 
-bool EsDeTerreno(const std::string& id) {
-  return id == "equilibrio" || id == "tension_borde" || id == "tension_media" ||
-         id == "deslizamiento";
+using Id = IdComprobacion;
+
+bool EsDeTerreno(Id id) {
+  return id == Id::Equilibrio || id == Id::TensionBorde || id == Id::TensionMedia ||
+         id == Id::Deslizamiento;
 }
 
-bool EsDeVuelco(const std::string& id) { return id == "vuelco" || id == "vuelco_x"; }
+bool EsDeVuelco(Id id) { return id == Id::Vuelco || id == Id::VuelcoX; }
 
 bool Calcula(FamiliaCombinacion f) {
   return f != FamiliaCombinacion::Geotecnica && f != FamiliaCombinacion::CasiPermanente;
@@ -88,7 +91,7 @@ void FilaHipotesis(const CEsfuerzos& esfuerzos, CMatriz& matHipNMV, int fila) {
         static_cast<float>(kSigno[k] * esfuerzos.valor[k]) + 0.0f;
 }
 
-bool SirveParaComprobacion(const std::string& id, FamiliaCombinacion f, NormaCargas norma) {
+bool SirveParaComprobacion(IdComprobacion id, FamiliaCombinacion f, NormaCargas norma) {
   if (EsDeTerreno(id)) return f == FamiliaCombinacion::Caracteristica;
   if (EsDeVuelco(id))
     return f == FamiliaCombinacion::EluSismica ||
@@ -309,7 +312,7 @@ bool CCalculoCombinaciones::GetBarrasAparte() const {
 double CCalculoCombinaciones::AreaInferiorRequerida() const {
   double area = 0;
   for (const CCaso& caso : casos_)
-    if (SirveParaComprobacion("armadura_inferior", combinaciones_[caso.combinacion].familia,
+    if (SirveParaComprobacion(Id::ArmaduraInferior, combinaciones_[caso.combinacion].familia,
                               norma_))
       area = std::max(area, talvero::AreaInferiorRequerida(caso.e, parametros_));
   return area;
@@ -354,7 +357,7 @@ CCalculoTerreno CCalculoCombinaciones::Terreno(const CParametrosTerreno& pt,
   if (!planteado) {
     CCalculoTerreno fallo;
     CComprobacion c;
-    c.id = "hundimiento";
+    c.id = Id::Hundimiento;
     c.estado = EstadoComprobacion::NoCumple;
     c.regla = "EN 1997-1 6.5.2; CTE DB SE-C art. 4.3.2";
     c.texto =
@@ -394,18 +397,14 @@ std::vector<CComprobacion> CCalculoCombinaciones::Comprobaciones() const {
     CComprobacion gobierna;
     bool distintas = false;
   };
-  std::vector<std::string> orden;
-  std::map<std::string, CCandidatos> porId;
+  // By id: the list keeps the order of IdComprobacion, that of every footing's list.
+  std::array<std::optional<CCandidatos>, kNumComprobaciones> porId;
   const bool cte = norma_ == NormaCargas::CTE;
   for (const CCaso& caso : casos_) {
     const CCombinacion& comb = combinaciones_[caso.combinacion];
     const std::vector<CComprobacion>& todas = ListaCaso(caso);
-    // The list's own order, whichever set of combinations a check is judged on.
-    for (const CComprobacion& c : todas)
-      if (c.id != "veredicto" && std::find(orden.begin(), orden.end(), c.id) == orden.end())
-        orden.push_back(c.id);
     for (const CComprobacion& fila : todas) {
-      if (fila.id == "veredicto" || fila.hipotesis > 1) continue;
+      if (fila.id == Id::Veredicto || fila.hipotesis > 1) continue;
       if (!SirveParaComprobacion(fila.id, comb.familia, norma_)) continue;
       CComprobacion c = fila;
       const bool porHipotesis = c.hipotesis == 1;
@@ -415,23 +414,21 @@ std::vector<CComprobacion> CCalculoCombinaciones::Comprobaciones() const {
       if (EsDeVuelco(c.id))
         c.regla = cte ? "CTE DB SE-C art. 4.3.3, tabla 2.1 (combinaciones características)"
                       : "EN 1990 6.4.2 (6.7), tabla A1.2(A); EN 1997-1 2.4.7.2";
-      auto it = porId.find(c.id);
-      if (it == porId.end()) {
-        const std::string id = c.id;
-        porId.emplace(id, CCandidatos{std::move(c), porHipotesis});
+      std::optional<CCandidatos>& hallado = porId[static_cast<std::size_t>(c.id)];
+      if (!hallado) {
+        hallado = CCandidatos{std::move(c), porHipotesis};
         continue;
       }
-      CCandidatos& cand = it->second;
+      CCandidatos& cand = *hallado;
       if (!MismoResultado(cand.gobierna, c)) cand.distintas = true;
       if (GobiernaSobre(c, cand.gobierna)) cand.gobierna = std::move(c);
     }
   }
   std::vector<CComprobacion> lista;
-  lista.reserve(orden.size() + 1);
-  for (const std::string& id : orden) {
-    const auto it = porId.find(id);
-    if (it == porId.end()) continue;  // no combination of the sets it is judged on
-    CCandidatos& cand = it->second;
+  lista.reserve(porId.size());
+  for (std::optional<CCandidatos>& hallado : porId) {
+    if (!hallado) continue;  // not in the list, or no combination of the sets it is judged on
+    CCandidatos& cand = *hallado;
     // A result no combination changes (a bar rule, a minimum area) is not named by one.
     if (!cand.distintas) cand.gobierna.combinacion.clear();
     lista.push_back(std::move(cand.gobierna));
@@ -443,7 +440,7 @@ std::vector<CComprobacion> CCalculoCombinaciones::Comprobaciones() const {
 CCalculoCombinaciones::CGobernantes CCalculoCombinaciones::Gobernantes(
     const std::vector<CComprobacion>& lista) const {
   CGobernantes g;
-  const auto busca = [&](const std::string& id) -> const CCombinacion* {
+  const auto busca = [&](Id id) -> const CCombinacion* {
     for (const CComprobacion& c : lista)
       if (c.id == id && !c.combinacion.empty())
         for (const CCombinacion& comb : combinaciones_)
@@ -455,9 +452,9 @@ CCalculoCombinaciones::CGobernantes CCalculoCombinaciones::Gobernantes(
       if (comb.familia == f) return &comb;
     return nullptr;
   };
-  const CCombinacion* presion = busca("tension_borde");
+  const CCombinacion* presion = busca(Id::TensionBorde);
   if (presion == nullptr) presion = primera(FamiliaCombinacion::Caracteristica);
-  const CCombinacion* vuelco = busca("vuelco");
+  const CCombinacion* vuelco = busca(Id::Vuelco);
   if (vuelco == nullptr)
     vuelco = primera(norma_ == NormaCargas::CTE ? FamiliaCombinacion::Caracteristica
                                                 : FamiliaCombinacion::Equilibrio);

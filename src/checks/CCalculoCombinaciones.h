@@ -36,7 +36,7 @@ bool JuzgaEstructura(FamiliaCombinacion familia);
 // Which combinations a check is judged on: bearing, compressed area and sliding on the
 // characteristic ones; overturning on EQU (EN 1990) or the characteristic ones (CTE) and the
 // seismic ones; every other check (structural, or one this list does not know) on the ULS ones.
-bool SirveParaComprobacion(const std::string& id, FamiliaCombinacion familia, NormaCargas norma);
+bool SirveParaComprobacion(IdComprobacion id, FamiliaCombinacion familia, NormaCargas norma);
 
 // The row `candidata` of one check governs over `actual`: a failure over a pass over "no aplica",
 // then the higher utilisation.

@@ -3,7 +3,6 @@
 #include "checks/CComprobacion.h"
 
 #include <cmath>
-#include <string_view>
 
 #include "checks/Comprobaciones.h"
 

@@ -22,8 +22,8 @@ bool CumpleLimite(double valor, double limite, bool minimo);
 
 // A check's result as every surface shows it; the rule cites the code article applied.
 struct CComprobacion {
-  std::string id;               // "tension_borde", "vuelco", ..., "veredicto"
-  int hipotesis = 0;            // 1..3, or 0 when the check is not per hypothesis
+  IdComprobacion id = IdComprobacion::Veredicto;  // written as TextoId: "tension_borde", ...
+  int hipotesis = 0;                              // 1..3, or 0 when the check is not per hypothesis
   std::string combinacion;      // the governing combination's id ("ELU3"), or "" without one
   std::optional<double> valor;  // none when there is nothing to compare
   std::optional<double> limite;

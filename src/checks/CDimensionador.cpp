@@ -52,11 +52,12 @@ bool Mejor(const COpcionesDimension& o, float a, float b, float h, const CEvalua
   return h < actual.h;
 }
 
-std::string FallaDe(const CEvaluacionCandidato& e, const COpcionesDimension& opciones) {
-  if (!e.valida) return "";
+std::optional<IdComprobacion> FallaDe(const CEvaluacionCandidato& e,
+                                      const COpcionesDimension& opciones) {
+  if (!e.valida) return std::nullopt;
   if (!e.cumple) return e.falla;
-  if (!e.rigida && !opciones.admiteFlexibles) return "rigidez";
-  return "";
+  if (!e.rigida && !opciones.admiteFlexibles) return IdComprobacion::Rigidez;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -205,9 +206,9 @@ CResultadoDimension CDimensionador::Busca(IEvaluadorCandidato& evaluador,
         "la mayor probada (" +
         TextoGeneral(a) + " x " + TextoGeneral(b) + " x " + TextoGeneral(EnRejilla(o.paso, hMax)) +
         " m) ";
-    resultado.motivo += resultado.fallaMayor.empty() ? std::string("no se puede calcular")
-                                                     : "no cumple la comprobación " +
-                                                           NombreComprobacion(resultado.fallaMayor);
+    resultado.motivo += !resultado.fallaMayor ? std::string("no se puede calcular")
+                                              : std::string("no cumple la comprobación ") +
+                                                    NombreComprobacion(*resultado.fallaMayor);
     return resultado;
   }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "checks/NombresComprobaciones.h"
+
 namespace talvero {
 
 // How the plan may vary: a = b, a fixed ratio a/b, or a fixed width b.
@@ -20,13 +22,13 @@ struct CEvaluacionCandidato {
   bool valida = false;  // the calculation could be set up
   bool cumple = false;  // verdict `cumple`, bars included
   bool rigida = true;
-  std::string gobierna;          // id of the check with the highest utilisation
-  double utilizacion = 0;        // that utilisation (1 = at its limit)
-  std::string falla;             // id of the first check that does not comply, when it fails
-  std::string redoInfe;          // the bottom bar line chosen for it ("" without one)
-  std::string redoInfeZ;         // the bottom bar line across z, chosen or the one given
-  double pesoAcero = 0;          // kg of both bar lines
-  double volumenExcavacion = 0;  // m3 dug out: the plan down to the base's underside
+  std::optional<IdComprobacion> gobierna;  // the check with the highest utilisation
+  double utilizacion = 0;                  // that utilisation (1 = at its limit)
+  std::optional<IdComprobacion> falla;     // the first check that does not comply, if it fails
+  std::string redoInfe;                    // the bottom bar line chosen for it ("" without one)
+  std::string redoInfeZ;                   // the bottom bar line across z, chosen or the one given
+  double pesoAcero = 0;                    // kg of both bar lines
+  double volumenExcavacion = 0;            // m3 dug out: the plan down to the base's underside
 };
 
 // Evaluates one candidate (plan a along x, b along z, depth h, metres).
@@ -62,8 +64,8 @@ struct CVecinoMenor {
   std::string direccion;  // "a", "b" or "h"
   float a = 0, b = 0, h = 0;
   bool cumple = false;
-  std::string falla;  // the check it fails ("" when it cannot be set up)
-  double coste = 0;   // its cost with the bars chosen for it
+  std::optional<IdComprobacion> falla;  // the check it fails (none when it cannot be set up)
+  double coste = 0;                     // its cost with the bars chosen for it
 };
 
 struct CPropuesta {
@@ -80,8 +82,8 @@ struct CPropuesta {
 struct CResultadoDimension {
   std::optional<CPropuesta> propuesta;
   bool cancelada = false;
-  std::string motivo;      // Spanish sentence when there is no proposal
-  std::string fallaMayor;  // the check failed by the largest candidate tried
+  std::string motivo;                        // Spanish sentence when there is no proposal
+  std::optional<IdComprobacion> fallaMayor;  // the check failed by the largest candidate tried
 };
 
 // Searches the grid for the least cost, or with CriterioDimension::Volumen the least concrete

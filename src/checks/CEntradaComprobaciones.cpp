@@ -10,6 +10,7 @@
 #include "footing/CZapata.h"
 #include "loads/CElem2D.h"
 #include "loads/CPresionBiaxial.h"
+#include "rebar/Cdiametro.h"
 #include "sheets/Numeros.h"
 #include "sheets/Verifica.h"
 
@@ -17,29 +18,13 @@ namespace talvero {
 
 bool CEntradaComprobaciones::LeeLineaBarras(const std::string& linea, int& numBarras,
                                             double& diametro) {
-  // Three words split by white space as a stream reads them, without the cost of one.
-  std::string_view palabras[3];
-  std::size_t cuenta = 0;
-  // The classic locale's white space, whatever locale a toolkit may have set.
-  const auto blanco = [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-  };
-  for (std::size_t i = 0; i < linea.size();) {
-    if (blanco(linea[i])) {
-      ++i;
-      continue;
-    }
-    std::size_t fin = i;
-    while (fin < linea.size() && !blanco(linea[fin])) ++fin;
-    if (cuenta == 3) return false;
-    palabras[cuenta++] = std::string_view(linea).substr(i, fin - i);
-    i = fin;
-  }
-  if (cuenta != 3) return false;
-  const std::optional<float> n = LeeNumeroSingle(palabras[0]);
-  const std::optional<float> d = LeeNumeroSingle(palabras[2]);
-  if (!n || !d || *n < 1 || *d <= 0 || *n != std::floor(*n)) return false;
-  numBarras = static_cast<int>(*n);
+  std::int32_t n = 0;
+  std::string_view referencia;
+  if (!Cdiametro::LeeLineaArma(std::string_view(linea), n, referencia) || n < 1) return false;
+  // The reference is the diameter in mm, in the single precision of the window's numbers.
+  const std::optional<float> d = LeeNumeroSingle(referencia);
+  if (!d || *d <= 0) return false;
+  numBarras = n;
   diametro = *d;
   return true;
 }

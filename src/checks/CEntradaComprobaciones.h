@@ -68,7 +68,9 @@ struct CEntradaComprobaciones {
   // else in the inputs depends on that line, so that a caller trying several lines across z over
   // one line along x (CProbZap::CambiaArmadoZ) reads only this again.
   void LeeLineaZ(const std::string& lineaZ, bool cargasT);
-  // Bars and diameter (mm) of a regular bar line "n fi D"; false for a blank or unreadable one.
+  // Bars (at least one) and diameter (mm, positive) of a bar line "n fi D" read as every reader
+  // reads one (Cdiametro::LeeLineaArma); false, the outputs untouched, for a blank or unreadable
+  // one.
   static bool LeeLineaBarras(const std::string& linea, int& numBarras, double& diametro);
 };
 

@@ -10,6 +10,7 @@
 #include "checks/CCalculoCombinaciones.h"
 #include "checks/CEntradaComprobaciones.h"
 #include "checks/Comprobaciones.h"
+#include "checks/LineaArmado.h"
 #include "checks/ResistenciaTerreno.h"
 #include "footing/CProbZap.h"
 #include "footing/CZapata.h"
@@ -49,12 +50,15 @@ struct CArreglo {
 };
 
 // The chooser's arrangements for `area` cm2 over `ancho` m, lightest first, each weighed over
-// `largo` m between covers. The chooser's list holds what suits a beam face and may stop below
-// a large area: one line of each footing diameter covering it is added, so that no footing is
-// turned down for want of an arrangement (the bar rules then judge its spacing).
+// `largo` m between covers. The chooser offers what fits the face by the footing's spacing rule
+// (CabeLineaArmado) and may stop below a large area: one line of each footing diameter covering
+// it is added, so that no footing is turned down for want of an arrangement (the bar rules then
+// judge its spacing).
 std::vector<CArreglo> Arreglos(double area, const std::shared_ptr<const Cdiametro>& diametros,
                                float ancho, float recub, double largo) {
   CArmador armador;
+  armador.LetReglaCabe(
+      [&](const std::string& linea) { return CabeLineaArmado(*diametros, linea, ancho, recub); });
   armador.Ini(static_cast<float>(area / 10000.0), diametros, ancho, false, 0.05f, 0.3f, 1, 1000,
               recub, 1);
   std::vector<CArreglo> arreglos;
@@ -90,32 +94,23 @@ std::vector<CArreglo> Arreglos(double area, const std::shared_ptr<const Cdiametr
 // Arrangements across z tried for each line along x, lightest first.
 constexpr std::size_t kArreglosZ = 6;
 
-const CComprobacion* BuscaId(const std::vector<CComprobacion>& lista, const char* id) {
+const CComprobacion* BuscaId(const std::vector<CComprobacion>& lista, IdComprobacion id) {
   for (const CComprobacion& c : lista)
     if (c.id == id) return &c;
   return nullptr;
-}
-
-// Checks that a bar line can mend: the bars' own, and those whose resistance grows with the
-// bars (bending, shear and punching through the reinforcement ratio).
-bool LaArreglanBarras(const std::string& id) {
-  for (const char* prefijo :
-       {"armadura", "diametro", "separacion", "anclaje", "flexion", "cortante", "punzonamiento"})
-    if (id.rfind(prefijo, 0) == 0) return true;
-  return false;
 }
 
 // A failing check whose result no bars can turn: one they cannot mend, or the anchorage of the
 // pedestal's starters in the depth above the bottom bars, which bars only take away. Judged
 // without bars, such a failure stands for every bar line.
 bool FallaSinRemedio(const CComprobacion& c, bool conEsperas) {
-  return c.estado == EstadoComprobacion::NoCumple && c.id != "veredicto" &&
-         (!LaArreglanBarras(c.id) || (conEsperas && c.id == "anclaje_esperas"));
+  return c.estado == EstadoComprobacion::NoCumple && c.id != IdComprobacion::Veredicto &&
+         (!ArreglanBarras(c.id) || (conEsperas && c.id == IdComprobacion::AnclajeEsperas));
 }
 
 int NumNoCumple(const std::vector<CComprobacion>& lista) {
   return static_cast<int>(std::count_if(lista.begin(), lista.end(), [](const CComprobacion& c) {
-    return c.estado == EstadoComprobacion::NoCumple && c.id != "veredicto";
+    return c.estado == EstadoComprobacion::NoCumple && c.id != IdComprobacion::Veredicto;
   }));
 }
 
@@ -160,15 +155,16 @@ double CEvaluadorZapata::PesoLinea(int numBarras, double diametro, double a, dou
   return numBarras * area * std::max(0.0, a - 2 * recub) * kDensidadAcero;
 }
 
-void CEvaluadorZapata::Resume(const std::vector<CComprobacion>& lista, std::string& gobierna,
-                              double& utilizacion, std::string& falla) {
-  gobierna.clear();
-  falla.clear();
+void CEvaluadorZapata::Resume(const std::vector<CComprobacion>& lista,
+                              std::optional<IdComprobacion>& gobierna, double& utilizacion,
+                              std::optional<IdComprobacion>& falla) {
+  gobierna.reset();
+  falla.reset();
   utilizacion = 0;
   bool hay = false;
   for (const CComprobacion& c : lista) {
-    if (c.id == "veredicto") continue;
-    if (falla.empty() && c.estado == EstadoComprobacion::NoCumple) falla = c.id;
+    if (c.id == IdComprobacion::Veredicto) continue;
+    if (!falla && c.estado == EstadoComprobacion::NoCumple) falla = c.id;
     // A check that does not apply (the rigidity of a flexible footing, designed by bending)
     // governs nothing.
     if (c.estado == EstadoComprobacion::NoAplica) continue;
@@ -207,7 +203,7 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
   CEntradaComprobaciones e = CEntradaComprobaciones::DeProblema(prob, *elem);
   r.rigida = e.rigida;
   if (!e.rigida && !datos_.evaluaFlexibles) {
-    r.falla = "rigidez";
+    r.falla = IdComprobacion::Rigidez;
     return r;
   }
   // A bar line across z given by the user is kept; otherwise it is chosen for each line along
@@ -275,7 +271,7 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
       prob.CambiaArmado(c.linea, datos_.redoSupe, "");
       conX = CEntradaComprobaciones::DeProblema(prob, *elem);
       const std::vector<CComprobacion> sinZ = ComprobacionesConVeredicto(conX, datos_.parametros);
-      const CComprobacion* areaZ = BuscaId(sinZ, "armadura_inferior_z");
+      const CComprobacion* areaZ = BuscaId(sinZ, IdComprobacion::ArmaduraInferiorZ);
       arreglosZ =
           Arreglos(areaZ != nullptr ? areaZ->limite.value_or(0) : 0, diametros, e.a, recub, e.b);
       if (arreglosZ.size() > kArreglosZ) arreglosZ.resize(kArreglosZ);
@@ -316,7 +312,7 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones(bool soloSiCumple) {
   r.volumenExcavacion = static_cast<double>(zapata_.a) * zapata_.b * (zapata_.h + alturaTierra_);
   r.rigida = calculo.GetRigida();
   if (!r.rigida && !datos_.evaluaFlexibles) {
-    r.falla = "rigidez";
+    r.falla = IdComprobacion::Rigidez;
     return r;
   }
   std::shared_ptr<const Cdiametro> diametros;
@@ -349,7 +345,7 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones(bool soloSiCumple) {
         std::find_if(sinBarras.begin(), sinBarras.end(),
                      [&](const CComprobacion& k) { return FallaSinRemedio(k, soloSiCumple); });
     if (sinRemedio != sinBarras.end()) {
-      const std::string falla = sinRemedio->id;
+      const IdComprobacion falla = sinRemedio->id;
       lista_ = std::move(sinBarras);
       r.redoInfe = arreglos.front().linea;
       r.redoInfeZ = zDada ? dadaZ.linea : std::string();
@@ -378,7 +374,7 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones(bool soloSiCumple) {
       // The area across z the checks ask with this line along x under it.
       if (!calculo.CambiaArmado(c.linea, datos.redoSupe, "")) continue;
       juzgaLista(lista);
-      const CComprobacion* areaZ = BuscaId(lista, "armadura_inferior_z");
+      const CComprobacion* areaZ = BuscaId(lista, IdComprobacion::ArmaduraInferiorZ);
       arreglosZ =
           Arreglos(areaZ != nullptr ? areaZ->limite.value_or(0) : 0, diametros, a, recub, b);
       if (arreglosZ.size() > kArreglosZ) arreglosZ.resize(kArreglosZ);
@@ -397,8 +393,8 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones(bool soloSiCumple) {
       if (cumple || menosFallos == cotaFallos) break;
       // No bars can mend a soil or stability failure: the lightest lines then show what fails.
       deBarras = std::any_of(lista.begin(), lista.end(), [](const CComprobacion& k) {
-        return k.estado == EstadoComprobacion::NoCumple && k.id != "veredicto" &&
-               LaArreglanBarras(k.id);
+        return k.estado == EstadoComprobacion::NoCumple && k.id != IdComprobacion::Veredicto &&
+               ArreglanBarras(k.id);
       });
       if (!deBarras) break;
     }

@@ -58,9 +58,10 @@ class CEvaluadorZapata : public IEvaluadorCandidato {
   // kg of a bottom bar line of `numBarras` bars of `diametro` mm running along a between covers.
   static double PesoLinea(int numBarras, double diametro, double a, double recub);
   // The check of highest utilisation among those that apply and the first that does not comply
-  // ("" when none), the verdict left out.
-  static void Resume(const std::vector<CComprobacion>& lista, std::string& gobierna,
-                     double& utilizacion, std::string& falla);
+  // (none when none), the verdict left out.
+  static void Resume(const std::vector<CComprobacion>& lista,
+                     std::optional<IdComprobacion>& gobierna, double& utilizacion,
+                     std::optional<IdComprobacion>& falla);
 
  private:
   CEvaluacionCandidato EvaluaCandidato(float a, float b, float h, bool soloSiCumple);

@@ -160,14 +160,14 @@ class CCotas {
     b1_ = b1.value_or(0);
   }
   // The check that surely refuses the candidate, or none.
-  const char* Descarta(float a, float b, float h) const {
+  std::optional<IdComprobacion> Descarta(float a, float b, float h) const {
     constexpr float kMargen = 1e-4f;  // m, far beyond the rounding of the texts
     if (!admiteFlexibles_ && conPilastra_ &&
         !CZapata::EsRigida((a - a1_) / 2 - kMargen, (b - b1_) / 2 - kMargen, h))
-      return "rigidez";
+      return IdComprobacion::Rigidez;
     if (admisible_ > 0 && compresion_ > admisible_ * static_cast<double>(a) * b * (1 + 1e-6))
-      return "tension_media";
-    return nullptr;
+      return IdComprobacion::TensionMedia;
+    return std::nullopt;
   }
 
  private:
@@ -183,10 +183,10 @@ class CEvaluadorAcotado : public IEvaluadorCandidato {
  public:
   CEvaluadorAcotado(IEvaluadorCandidato& juez, const CCotas& cotas) : juez_(juez), cotas_(cotas) {}
   CEvaluacionCandidato Evalua(float a, float b, float h) override {
-    if (const char* falla = cotas_.Descarta(a, b, h)) {
+    if (const std::optional<IdComprobacion> falla = cotas_.Descarta(a, b, h)) {
       CEvaluacionCandidato e;
       e.valida = true;
-      e.rigida = std::string_view(falla) != "rigidez";
+      e.rigida = *falla != IdComprobacion::Rigidez;
       e.falla = falla;
       return e;
     }
@@ -205,7 +205,7 @@ class CEvaluadorAcotado : public IEvaluadorCandidato {
 // What a column gets in one candidate footing.
 struct CEncaje {
   bool cumple = false;
-  std::string gobierna;
+  std::optional<IdComprobacion> gobierna;
   double aprovechamiento = 0;
 };
 
@@ -437,7 +437,7 @@ CResultadoObra CObra::Disena(const CDatosDimension& comun, const std::vector<CPi
       // As the sizing: a footing that is not rigid under this pedestal does not do unless
       // flexible footings are admitted.
       e.cumple = CumpleLista(lista) && (rigida || opciones.dimension.admiteFlexibles);
-      std::string falla;
+      std::optional<IdComprobacion> falla;
       CEvaluadorZapata::Resume(lista, e.gobierna, e.aprovechamiento, falla);
     }
   };

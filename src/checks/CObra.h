@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,8 @@ struct CTipoObra {
 
 struct CPilarResultado {
   std::size_t tipo = 0;  // index into CResultadoObra::tipos
-  std::string gobierna;  // the governing check with its own loads in its type's footing
+  std::optional<IdComprobacion>
+      gobierna;  // the governing check with its own loads in its type's footing
   double aprovechamiento = 0;
   std::vector<std::size_t> solapes;  // columns whose footing overlaps or is too close
   CZapataObra propia;                // the footing designed for it alone

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "checks/Comprobaciones.h"
+#include "footing/CZapata.h"
 #include "sheets/Verifica.h"
 
 namespace talvero {
@@ -25,8 +26,6 @@ constexpr double kLambda = 0.8;
 constexpr double kXdLimite = 0.45;
 // Bending reference section 0.15 a_1 inside the face of a concrete pedestal (EHE-08 58.4.2.1.1).
 constexpr double kFraccionReferencia = 0.15;
-// Minimum bottom steel the footing design already asks for: 0.18 % of width x 0.85 h.
-constexpr double kCuantiaMinima = 0.0018;
 // Control perimeters between the face and 2d: equal steps, then golden-section steps around the
 // worst one.
 constexpr int kPasosPerimetro = 12;
@@ -64,7 +63,7 @@ int Tramos(double lo, double hi, double p, double q, double (&cortes)[4]) {
   return n;
 }
 
-CComprobacion Registro(const char* id, int hipotesis, double valor, double limite,
+CComprobacion Registro(IdComprobacion id, int hipotesis, double valor, double limite,
                        std::string texto, const char* regla) {
   CComprobacion c;
   c.id = id;
@@ -78,7 +77,7 @@ CComprobacion Registro(const char* id, int hipotesis, double valor, double limit
   return c;
 }
 
-CComprobacion NoAplica(const char* id, int hipotesis, std::string texto, const char* regla) {
+CComprobacion NoAplica(IdComprobacion id, int hipotesis, std::string texto, const char* regla) {
   CComprobacion c;
   c.id = id;
   c.hipotesis = hipotesis;
@@ -111,7 +110,7 @@ CZapataFlexible::CZapataFlexible(const CDatosZapataFlexible& datos) : datos_(dat
 }
 
 bool CZapataFlexible::EsRigida(double a, double b, double a_1, double b_1, double h) {
-  return std::max(a - a_1, b - b_1) / 2 <= 2 * h;
+  return std::max(a - a_1, b - b_1) / 2 <= VueloMaximoRigido(h);
 }
 
 double CZapataFlexible::PresionNeta(double x) const {
@@ -352,7 +351,7 @@ CFlexionZapata CZapataFlexible::Direccion(bool enX) const {
   const auto cortante = [&](double s) { return enX ? CortanteEnX(s) : CortanteEnZ(s); };
   r.momento = std::max({momento(r.seccion), momento(-r.seccion), 0.0});
   r.areaFlexion = AreaFlexion(r.momento, ancho, d, z.fck, z.fyk, r.brazo, r.cantoSuficiente);
-  r.areaMinima = kCuantiaMinima * ancho * 0.85 * z.h * 1e4;
+  r.areaMinima = AreaMinimaInferior(ancho, z.h);
   r.areaRequerida = std::max(r.areaFlexion, r.areaMinima);
   r.area = enX ? z.areaInferior : AreaZ();
   r.momentoResistente = MomentoResistente(r.area, ancho, d, z.fck, z.fyk);
@@ -371,9 +370,8 @@ CFlexionZapata CZapataFlexible::Direccion(bool enX) const {
 
 double CZapataFlexible::TensionCortantePunzonamiento() const {
   const auto& z = datos_;
-  const double areaX =
-      z.areaInferior > 0 ? z.areaInferior : kCuantiaMinima * z.b * 0.85 * z.h * 1e4;
-  const double areaZ = AreaZ() > 0 ? AreaZ() : kCuantiaMinima * z.a * 0.85 * z.h * 1e4;
+  const double areaX = z.areaInferior > 0 ? z.areaInferior : AreaMinimaInferior(z.b, z.h);
+  const double areaZ = AreaZ() > 0 ? AreaZ() : AreaMinimaInferior(z.a, z.h);
   // EN 1992-1-1 6.4.4(1): rho_l = sqrt(rho_ly rho_lz), d = (d_y + d_z) / 2 (6.32).
   const double rho = std::sqrt(areaX * 1e-4 / (z.b * z.d) * (areaZ * 1e-4 / (z.a * Dz())));
   const double d = (z.d + Dz()) / 2;
@@ -496,8 +494,7 @@ std::vector<CComprobacion> CZapataFlexible::Comprobaciones(int hipotesis) const 
   std::vector<CComprobacion> lista;
   if (EsRigida(z.a, z.b, z.a_1, z.b_1, z.h)) {
     const std::string rigida = "Zapata rígida: se dimensiona por bielas y tirantes.";
-    for (const char* id :
-         {"flexion_x", "flexion_z", "cortante", "punzonamiento", "punzonamiento_cara"})
+    for (const IdComprobacion id : kComprobacionesFlexion)
       lista.push_back(NoAplica(id, hipotesis, rigida, "EHE-08 art. 58.2"));
     return lista;
   }
@@ -514,8 +511,8 @@ std::vector<CComprobacion> CZapataFlexible::Comprobaciones(const CResultadoZapat
                         "cara, frente al momento resistente de la armadura inferior";
     if (f->area <= 0) texto += "; sin armadura inferior";
     if (!f->cantoSuficiente) texto += "; el canto no basta sin armadura de compresión";
-    lista.push_back(Registro(enX ? "flexion_x" : "flexion_z", hipotesis, f->momento,
-                             f->momentoResistente, texto + ".", kReglaFlexion));
+    lista.push_back(Registro(enX ? IdComprobacion::FlexionX : IdComprobacion::FlexionZ, hipotesis,
+                             f->momento, f->momentoResistente, texto + ".", kReglaFlexion));
   }
   // The direction that uses more of its strength decides.
   const CFlexionZapata* cortante = nullptr;
@@ -524,12 +521,12 @@ std::vector<CComprobacion> CZapataFlexible::Comprobaciones(const CResultadoZapat
                                                       cortante->cortante * f->cortanteResistente))
       cortante = f;
   if (cortante == nullptr)
-    lista.push_back(NoAplica("cortante", hipotesis,
+    lista.push_back(NoAplica(IdComprobacion::Cortante, hipotesis,
                              "La sección a un canto útil de la cara del pedestal queda fuera de la "
                              "zapata.",
                              kReglaCortante));
   else
-    lista.push_back(Registro("cortante", hipotesis, cortante->cortante,
+    lista.push_back(Registro(IdComprobacion::Cortante, hipotesis, cortante->cortante,
                              cortante->cortanteResistente,
                              std::string("Cortante en ") + (cortante == &r.x ? "x" : "z") +
                                  " a un canto útil de la cara del pedestal frente a la resistencia "
@@ -537,12 +534,13 @@ std::vector<CComprobacion> CZapataFlexible::Comprobaciones(const CResultadoZapat
                              kReglaCortante));
   const CPunzonamientoZapata& p = r.punzonamiento;
   if (!p.hayPerimetro)
-    lista.push_back(NoAplica("punzonamiento", hipotesis,
+    lista.push_back(NoAplica(IdComprobacion::Punzonamiento, hipotesis,
                              "Ningún perímetro de control a menos de 2d del pedestal cabe en la "
                              "zapata.",
                              kReglaPunzonamiento));
   else
-    lista.push_back(Registro("punzonamiento", hipotesis, p.critico.tension, p.critico.resistencia,
+    lista.push_back(Registro(IdComprobacion::Punzonamiento, hipotesis, p.critico.tension,
+                             p.critico.resistencia,
                              "Tensión de punzonamiento en el perímetro de control más desfavorable "
                              "a menos de 2d del pedestal, descontada la reacción del terreno "
                              "interior, frente a la resistencia sin armadura de punzonamiento.",

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -83,6 +84,11 @@ struct CResultadoZapataFlexible {
   // What the bottom bar line (along x across b) must give so that both directions are covered.
   double areaInferiorRequerida = 0;
 };
+
+// The checks of a flexible footing per hypothesis, in their order.
+inline constexpr std::array<IdComprobacion, 5> kComprobacionesFlexion = {
+    IdComprobacion::FlexionX, IdComprobacion::FlexionZ, IdComprobacion::Cortante,
+    IdComprobacion::Punzonamiento, IdComprobacion::PunzonamientoCara};
 
 // The flexible-footing design; the data must describe a buildable footing (checked).
 class CZapataFlexible {

@@ -13,7 +13,9 @@
 #include <numbers>
 
 #include "checks/CEntradaComprobaciones.h"
+#include "checks/LineaArmado.h"
 #include "footing/CProbZap.h"
+#include "footing/CZapata.h"
 #include "sheets/Verifica.h"
 
 namespace talvero {
@@ -21,10 +23,9 @@ namespace talvero {
 namespace {
 
 using Estado = EstadoComprobacion;
+using Id = IdComprobacion;
 
-constexpr double kDiametroMinimo = 12;     // mm, EHE-08 art. 58.8.2
 constexpr double kSeparacionMaxima = 300;  // mm between bar axes, EHE-08 art. 58.8.2
-constexpr double kSeparacionLibre = 20;    // mm, EHE-08 art. 69.4.1; EN 1992-1-1 8.2(2)
 constexpr double kBetaPatilla = 0.7;       // EHE-08 art. 69.5.1.1, table 69.5.1.1
 // Partial factors of concrete and steel, persistent situation (EN 1992-1-1 2.4.2.4; Código
 // Estructural anejo 19, 2.4.2.4; EHE-08 art. 15.3), alpha_cc = alpha_ct = 1.
@@ -35,7 +36,7 @@ constexpr double kCantoBordeMinimo = 0.25;
 
 std::string Num(double v) { return TextoNumeroComprobacion(v); }
 
-CComprobacion Nueva(const char* id, int hipotesis, const char* regla) {
+CComprobacion Nueva(Id id, int hipotesis, const char* regla) {
   CComprobacion c;
   c.id = id;
   c.hipotesis = hipotesis;
@@ -153,7 +154,7 @@ constexpr CTextosBarras kTextosBarrasZ = {
 // (EHE-08 69.4.1) of `numBarras` bars of `phi` mm whose axes run over `tramo` mm.
 void JuzgaBarras(CComprobacion& diam, CComprobacion& sepMax, CComprobacion& sepMin, int numBarras,
                  double phi, double tramo, const CTextosBarras& t) {
-  Juzga(diam, phi, kDiametroMinimo, true, t.diametroCumple,
+  Juzga(diam, phi, kDiametroMinimoZapata, true, t.diametroCumple,
         [&] { return std::string("El diámetro de las barras") + t.en + " es menor que 12 mm."; });
   if (numBarras < 2) {
     sepMax.valor = tramo;
@@ -168,8 +169,9 @@ void JuzgaBarras(CComprobacion& diam, CComprobacion& sepMax, CComprobacion& sepM
     return std::string("La separación entre barras") + t.en + ", " + Num(ejes) +
            " mm, supera 300 mm.";
   });
-  const double libre = ejes - phi;
-  const double minima = std::max(kSeparacionLibre, phi);
+  // The rule the chooser and sizing offer bars by (CabenBarras).
+  const double libre = SeparacionLibre(numBarras, phi, tramo);
+  const double minima = SeparacionLibreMinima(phi);
   Juzga(sepMin, libre, minima, true, t.libreCumple, [&] {
     return std::string("La distancia libre entre barras") + t.en + ", " + Num(libre) +
            " mm, es menor que " + Num(minima) + " mm.";
@@ -178,7 +180,7 @@ void JuzgaBarras(CComprobacion& diam, CComprobacion& sepMax, CComprobacion& sepM
 
 // What tells the overturning about one axis from the other.
 struct CEjeVuelco {
-  const char* id;
+  Id id;
   const char* regla;
   const char* sinMomento;
   const char* cumple;
@@ -214,14 +216,14 @@ void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobac
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
     lista.push_back(
-        Vuelco({"vuelco_x", "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 2.4.7.2 (eje x)",
+        Vuelco({Id::VuelcoX, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 2.4.7.2 (eje x)",
                 "Sin momento alrededor de x: no hay vuelco que comprobar.",
                 "El coeficiente de seguridad al vuelco alrededor de x es suficiente.",
                 " alrededor de x", "cVuelcoT"},
                n, hip.equilibrio, e.b, hip.N, hip.Mx, p));
   }
-  // Across z the reduced section is a x 0.85 h (EHE-08 art. 42.3.5 over the other width).
-  double requerida = e.a * 0.85 * e.h * 0.0018 * 10000;
+  // Across z the reduced section is a x 0.85 h (the minimum ratio over the other width).
+  double requerida = AreaMinimaInferior(e.a, e.h);
   if (flexible == nullptr) {
     for (const auto& hip : e.hipotesis)
       if (hip.equilibrio) requerida = std::max(requerida, hip.armaInfeZ);
@@ -230,7 +232,7 @@ void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobac
       if (r) requerida = std::max(requerida, r->z.areaRequerida);
   }
   CComprobacion area =
-      Nueva("armadura_inferior_z", 0,
+      Nueva(Id::ArmaduraInferiorZ, 0,
             flexible == nullptr ? "EHE-08 art. 58.4.1.1 (bielas y tirantes) y art. 42.3.5 (0,18 %)"
                                 : "EHE-08 art. 58.4.2.1.1 (flexión) y art. 42.3.5 (0,18 %)");
   area.minimo = true;
@@ -251,12 +253,12 @@ void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobac
   if (e.numBarrasZ <= 0) return;
   // The bar rules of the line across z, whose axes run between the covers along a.
   const double phi = e.diametroZ;
-  CComprobacion diam = Nueva("diametro_minimo_z", 0, "EHE-08 art. 58.8.2");
+  CComprobacion diam = Nueva(Id::DiametroMinimoZ, 0, "EHE-08 art. 58.8.2");
   diam.minimo = true;
   const double largo = (e.a - 2 * e.recub) * 1000;
-  CComprobacion sepMax = Nueva("separacion_maxima_z", 0, "EHE-08 art. 58.8.2");
+  CComprobacion sepMax = Nueva(Id::SeparacionMaximaZ, 0, "EHE-08 art. 58.8.2");
   CComprobacion sepMin =
-      Nueva("separacion_minima_z", 0,
+      Nueva(Id::SeparacionMinimaZ, 0,
             "EHE-08 art. 69.4.1; EN 1992-1-1 8.2(2); Código Estructural anejo 19, 8.2(2)");
   sepMin.minimo = true;
   JuzgaBarras(diam, sepMax, sepMin, e.numBarrasZ, phi, largo, kTextosBarrasZ);
@@ -275,8 +277,9 @@ void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobac
       disponible = AnclajeDisponible(disponible, hip.tiraZ2, hip.zNodo2, e.b, e.recub);
     }
   }
-  CComprobacion anclaje = Nueva(
-      "anclaje_z", 0, flexible == nullptr ? "EHE-08 art. 58.4.1.1 y 69.5.1" : kReglaAnclajeFlexion);
+  CComprobacion anclaje =
+      Nueva(Id::AnclajeZ, 0,
+            flexible == nullptr ? "EHE-08 art. 58.4.1.1 y 69.5.1" : kReglaAnclajeFlexion);
   anclaje.minimo = true;
   const double dispuesta = e.numBarrasZ * std::numbers::pi * phi * phi / 4 / 100;
   JuzgaAnclaje(anclaje, disponible, phi, requerida, dispuesta, p,
@@ -293,7 +296,7 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
                   const CParametrosDiseno& p, const CDisenoFlexible* flexible) {
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    CComprobacion c = Nueva("equilibrio", n, "CTE DB SE-C art. 4.3.1; EN 1997-1 6.5.4");
+    CComprobacion c = Nueva(Id::Equilibrio, n, "CTE DB SE-C art. 4.3.1; EN 1997-1 6.5.4");
     if (hip.equilibrio) {
       c.estado = Estado::Cumple;
       c.texto = "La zapata apoya sobre el terreno con la resultante dentro de la base.";
@@ -306,7 +309,7 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
   }
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    CComprobacion c = Nueva("tension_borde", n, "CTE DB SE-C art. 4.3.2 (tensión en el borde)");
+    CComprobacion c = Nueva(Id::TensionBorde, n, "CTE DB SE-C art. 4.3.2 (tensión en el borde)");
     if (!hip.equilibrio) {
       SinEquilibrio(c);
     } else {
@@ -328,7 +331,7 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
   }
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    CComprobacion c = Nueva("tension_media", n, "CTE DB SE-C art. 4.3.2 (tensión media)");
+    CComprobacion c = Nueva(Id::TensionMedia, n, "CTE DB SE-C art. 4.3.2 (tensión media)");
     const double comprimida = hip.biaxial ? hip.areaContacto : e.b * (hip.x2 - hip.x1);
     if (!hip.equilibrio || comprimida <= 0) {
       SinEquilibrio(c);
@@ -344,7 +347,7 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
   }
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    lista.push_back(Vuelco({"vuelco", "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 2.4.7.2",
+    lista.push_back(Vuelco({Id::Vuelco, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 2.4.7.2",
                             "Sin momento en la base: no hay vuelco que comprobar.",
                             "El coeficiente de seguridad al vuelco es suficiente.", "", "cVuelco"},
                            n, hip.equilibrio, e.a, hip.N, hip.M, p));
@@ -353,7 +356,7 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
     CComprobacion c =
-        Nueva("deslizamiento", n, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 6.5.3");
+        Nueva(Id::Deslizamiento, n, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 6.5.3");
     c.minimo = true;
     if (!hip.equilibrio) {
       SinEquilibrio(c);
@@ -381,9 +384,9 @@ double AreaDispuesta(const CEntradaComprobaciones& e) {
   return e.numBarras > 0 ? e.numBarras * std::numbers::pi * e.diametro * e.diametro / 4 / 100 : 0;
 }
 
-// `flexible` null for a rigid footing.
-void DeArmado(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e,
-              const CParametrosDiseno& p, const CDisenoFlexible* flexible) {
+// The bottom area along x the bars must give (cm2): the minimum ratio's, or more when the ties
+// (rigid, `flexible` null) or the bending of a flexible footing ask more.
+double AreaInferiorPedida(const CEntradaComprobaciones& e, const CDisenoFlexible* flexible) {
   double requerida = e.area18;
   if (flexible == nullptr) {
     for (const auto& hip : e.hipotesis)
@@ -392,12 +395,19 @@ void DeArmado(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e
     for (const auto& r : *flexible)
       if (r) requerida = std::max(requerida, r->areaInferiorRequerida);
   }
+  return requerida;
+}
+
+// `flexible` null for a rigid footing.
+void DeArmado(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e,
+              const CParametrosDiseno& p, const CDisenoFlexible* flexible) {
+  const double requerida = AreaInferiorPedida(e, flexible);
   const bool hayBarras = e.numBarras > 0;
   const double phi = e.diametro;
   const double dispuesta = AreaDispuesta(e);
 
   CComprobacion area =
-      Nueva("armadura_inferior", 0,
+      Nueva(Id::ArmaduraInferior, 0,
             flexible == nullptr ? "EHE-08 art. 58.4.1.1 (bielas y tirantes) y art. 42.3.5 (0,18 %)"
                                 : "EHE-08 art. 58.4.2.1.1 (flexión) y art. 42.3.5 (0,18 %)");
   area.minimo = true;
@@ -414,15 +424,15 @@ void DeArmado(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e
   }
   lista.push_back(std::move(area));
 
-  CComprobacion diam = Nueva("diametro_minimo", 0, "EHE-08 art. 58.8.2");
+  CComprobacion diam = Nueva(Id::DiametroMinimo, 0, "EHE-08 art. 58.8.2");
   diam.minimo = true;
-  CComprobacion sepMax = Nueva("separacion_maxima", 0, "EHE-08 art. 58.8.2");
+  CComprobacion sepMax = Nueva(Id::SeparacionMaxima, 0, "EHE-08 art. 58.8.2");
   CComprobacion sepMin =
-      Nueva("separacion_minima", 0,
+      Nueva(Id::SeparacionMinima, 0,
             "EHE-08 art. 69.4.1; EN 1992-1-1 8.2(2); Código Estructural anejo 19, 8.2(2)");
   sepMin.minimo = true;
   CComprobacion anclaje = Nueva(
-      "anclaje", 0, flexible == nullptr ? "EHE-08 art. 58.4.1.1 y 69.5.1" : kReglaAnclajeFlexion);
+      Id::Anclaje, 0, flexible == nullptr ? "EHE-08 art. 58.4.1.1 y 69.5.1" : kReglaAnclajeFlexion);
   anclaje.minimo = true;
   if (!hayBarras) {
     for (CComprobacion* c : {&diam, &sepMax, &sepMin, &anclaje})
@@ -465,8 +475,7 @@ void DeFlexion(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& 
         lista.push_back(std::move(c));
       continue;
     }
-    for (const char* id :
-         {"flexion_x", "flexion_z", "cortante", "punzonamiento", "punzonamiento_cara"}) {
+    for (const Id id : kComprobacionesFlexion) {
       CComprobacion c = Nueva(id, n, "EHE-08 art. 58.4.2; EN 1992-1-1 6.1, 6.2.2 y 6.4");
       c.estado = Estado::NoCumple;
       c.texto = "Sin equilibrio con las cargas mayoradas en la hipótesis " + Sn(n) + ".";
@@ -521,7 +530,7 @@ void DelPedestal(std::vector<CComprobacion>& lista, const CEntradaComprobaciones
   const double limiteLocal = fcd * escala;
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    CComprobacion c = Nueva("compresion_local", n,
+    CComprobacion c = Nueva(Id::CompresionLocal, n,
                             "EN 1992-1-1 6.7(2), (6.63); Código Estructural anejo 19, 6.7; "
                             "EHE-08 art. 61 (hasta 3,3 f_cd)");
     const double tension = hip.nPedestal > 0 ? hip.nPedestal / (e.a_1 * e.b_1) / 1000 : 0;
@@ -535,7 +544,7 @@ void DelPedestal(std::vector<CComprobacion>& lista, const CEntradaComprobaciones
   }
   // The starters stand on the bottom bars: the straight depth above both layers anchors them
   // (bends do not count in compression).
-  CComprobacion esperas = Nueva("anclaje_esperas", 0,
+  CComprobacion esperas = Nueva(Id::AnclajeEsperas, 0,
                                 "EN 1992-1-1 8.4.3 y 8.4.4; Código Estructural anejo 19, 8.4.3 y "
                                 "8.4.4; EHE-08 art. 69.5.1");
   esperas.minimo = true;
@@ -548,16 +557,16 @@ void DelPedestal(std::vector<CComprobacion>& lista, const CEntradaComprobaciones
                  " mm, que piden " + Num(requerida) + " mm.";
         });
   lista.push_back(std::move(esperas));
-  CComprobacion canto = Nueva("canto_borde", 0, "EHE-08 art. 58.8.1");
+  CComprobacion canto = Nueva(Id::CantoBorde, 0, "EHE-08 art. 58.8.1");
   Juzga(canto, e.h, kCantoBordeMinimo, true, "El canto en el borde no es menor que 0,25 m.",
         [&] { return "El canto en el borde, " + Num(e.h) + " m, es menor que 0,25 m."; });
   lista.push_back(std::move(canto));
 }
 
 CComprobacion Rigidez(const CEntradaComprobaciones& e) {
-  CComprobacion rigidez = Nueva("rigidez", 0, "EHE-08 art. 58.2.1; EN 1992-1-1 9.8.2.2");
+  CComprobacion rigidez = Nueva(Id::Rigidez, 0, "EHE-08 art. 58.2.1; EN 1992-1-1 9.8.2.2");
   rigidez.valor = e.vuelo;
-  rigidez.limite = 2 * e.h;
+  rigidez.limite = VueloMaximoRigido(e.h);
   if (e.rigida) {
     rigidez.estado = Estado::Cumple;
     rigidez.texto = "Zapata rígida: el vuelo no supera 2 h.";
@@ -640,6 +649,72 @@ char* SeisCifras(double v, char* texto) {
   return p;
 }
 
+// The rigidity row between the stability and the bars' rows.
+void DeRigidez(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e,
+               const CParametrosDiseno&, const CDisenoFlexible*) {
+  lista.push_back(Rigidez(e));
+}
+
+void DeFlexionSiFlexible(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e,
+                         const CParametrosDiseno& p, const CDisenoFlexible* flexible) {
+  if (flexible != nullptr) DeFlexion(lista, e, p, *flexible);
+}
+
+// A flexible footing has the shear at the pedestal's perimeter among its punching checks.
+void DelPedestalSegun(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e,
+                      const CParametrosDiseno& p, const CDisenoFlexible* flexible) {
+  DelPedestal(lista, e, p, flexible == nullptr);
+}
+
+// The list of a footing, formed in this one order by its groups; `flexible` is null for a rigid
+// footing. A new check joins the group it belongs to. The groups whose rows change with the
+// bottom bars along x come last, so that sizing forms the rest once (ComprobacionesSinArmado).
+struct CGrupoComprobaciones {
+  void (*forma)(std::vector<CComprobacion>&, const CEntradaComprobaciones&,
+                const CParametrosDiseno&, const CDisenoFlexible*);
+  bool deArmado;  // its rows change with the bottom bars along x
+};
+
+constexpr CGrupoComprobaciones kGrupos[] = {
+    {PorHipotesis, false},        // soil, overturning, sliding; the second direction
+    {DeRigidez, false},           // rigidez
+    {DeArmado, true},             // the bottom bars along x
+    {DeFlexionSiFlexible, true},  // a flexible footing's bending, shear and punching
+    {DelPedestalSegun, true},     // what the pedestal asks of the footing
+};
+
+constexpr std::size_t PrimerGrupoDeArmado() {
+  std::size_t i = 0;
+  while (i < std::size(kGrupos) && !kGrupos[i].deArmado) ++i;
+  return i;
+}
+
+constexpr bool DeArmadoAlFinal() {
+  for (std::size_t i = PrimerGrupoDeArmado(); i < std::size(kGrupos); ++i)
+    if (!kGrupos[i].deArmado) return false;
+  return true;
+}
+static_assert(DeArmadoAlFinal(), "los grupos que cambian con las barras van al final");
+
+// The groups [desde, hasta) of kGrupos appended to `lista`.
+void FormaGrupos(std::vector<CComprobacion>& lista, std::size_t desde, std::size_t hasta,
+                 const CEntradaComprobaciones& e, const CParametrosDiseno& p,
+                 const CDisenoFlexible* flexible) {
+  for (std::size_t i = desde; i < hasta; ++i) kGrupos[i].forma(lista, e, p, flexible);
+}
+
+// The most rows a footing's list holds, its verdict included: each check once, those per
+// hypothesis three times.
+std::size_t FilasMaximas() {
+  static const std::size_t filas = [] {
+    std::size_t n = 1;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(IdComprobacion::Hundimiento); ++i)
+      n += EsPorHipotesis(static_cast<IdComprobacion>(i)) ? 3 : 1;
+    return n;
+  }();
+  return filas;
+}
+
 }  // namespace
 
 bool BarrasAparte(const CEntradaComprobaciones& e) {
@@ -654,25 +729,22 @@ std::vector<CComprobacion> ComprobacionesSinArmado(const CEntradaComprobaciones&
                                                    const CParametrosDiseno& p) {
   VERIFICA(BarrasAparte(e), "comprobaciones sin armado de una zapata cuyas barras las cambian");
   std::vector<CComprobacion> lista;
-  lista.reserve(48);
-  PorHipotesis(lista, e, p, nullptr);
-  lista.push_back(Rigidez(e));
+  lista.reserve(FilasMaximas());
+  FormaGrupos(lista, 0, PrimerGrupoDeArmado(), e, p, nullptr);
   return lista;
 }
 
 void CompletaComprobaciones(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e,
                             const CParametrosDiseno& p) {
   VERIFICA(BarrasAparte(e), "comprobaciones sin armado de una zapata cuyas barras las cambian");
-  DeArmado(lista, e, p, nullptr);
-  DelPedestal(lista, e, p, true);
+  FormaGrupos(lista, PrimerGrupoDeArmado(), std::size(kGrupos), e, p, nullptr);
   lista.push_back(Veredicto(lista));
 }
 
 double AreaInferiorRequerida(const CEntradaComprobaciones& e, const CParametrosDiseno& p) {
-  std::vector<CComprobacion> lista;
+  if (e.rigida) return AreaInferiorPedida(e, nullptr);
   const CDisenoFlexible flexible = DisenoFlexible(e, p);
-  DeArmado(lista, e, p, e.rigida ? nullptr : &flexible);
-  return lista.front().limite.value_or(0);
+  return AreaInferiorPedida(e, &flexible);
 }
 
 std::vector<CComprobacion> ComprobacionesConVeredicto(const CEntradaComprobaciones& e,
@@ -728,20 +800,15 @@ CDisenoFlexible DisenoFlexible(const CEntradaComprobaciones& e, const CParametro
 std::vector<CComprobacion> ComprobacionesComunes(const CEntradaComprobaciones& e,
                                                  const CParametrosDiseno& p) {
   std::vector<CComprobacion> lista;
-  lista.reserve(e.rigida ? 48 : 64);
+  lista.reserve(FilasMaximas());
   // Designed once: the bottom areas and the bending checks read it.
   const CDisenoFlexible flexible = DisenoFlexible(e, p);
-  const CDisenoFlexible* diseno = e.rigida ? nullptr : &flexible;
-  PorHipotesis(lista, e, p, diseno);
-  lista.push_back(Rigidez(e));
-  DeArmado(lista, e, p, diseno);
-  if (diseno != nullptr) DeFlexion(lista, e, p, flexible);
-  DelPedestal(lista, e, p, diseno == nullptr);
+  FormaGrupos(lista, 0, std::size(kGrupos), e, p, e.rigida ? nullptr : &flexible);
   return lista;
 }
 
 CComprobacion CortantePerimetroPedestal(int hipotesis, double tension, double fck) {
-  CComprobacion c = Nueva("punzonamiento_cara", hipotesis,
+  CComprobacion c = Nueva(Id::PunzonamientoCara, hipotesis,
                           "EN 1992-1-1 6.4.5(3), 6.4.3(2)(a) y (6.39); Código Estructural anejo "
                           "19, 6.4.5(3); EHE-08 art. 46.4 (0,5 f1cd)");
   const double limite = CZapataFlexible::TensionMaximaCara(fck);
@@ -754,7 +821,7 @@ CComprobacion CortantePerimetroPedestal(int hipotesis, double tension, double fc
 }
 
 CComprobacion Veredicto(const std::vector<CComprobacion>& lista) {
-  CComprobacion v = Nueva("veredicto", 0, "Todas las comprobaciones");
+  CComprobacion v = Nueva(Id::Veredicto, 0, "Todas las comprobaciones");
   std::string fallan;
   for (const CComprobacion& c : lista) {
     if (c.estado != Estado::NoCumple) continue;
@@ -777,7 +844,7 @@ std::vector<CComprobacion> CompruebaZapata(const CProbZap& prob, const CElem2D& 
 }
 
 bool CumpleLista(const std::vector<CComprobacion>& lista) {
-  return !lista.empty() && lista.back().id == "veredicto" &&
+  return !lista.empty() && lista.back().id == Id::Veredicto &&
          lista.back().estado == EstadoComprobacion::Cumple;
 }
 
@@ -807,7 +874,8 @@ std::string LineasComprobaciones(const std::vector<CComprobacion>& lista) {
     const std::string segunda = !c.combinacion.empty() ? c.combinacion
                                 : c.hipotesis          ? Sn(c.hipotesis)
                                                        : "-";
-    lineas += c.id + '\t' + segunda + '\t' + TextoNumeroComprobacion(c.valor) + '\t' +
+    lineas += TextoId(c.id);
+    lineas += '\t' + segunda + '\t' + TextoNumeroComprobacion(c.valor) + '\t' +
               TextoNumeroComprobacion(c.limite) + '\t' + TextoEstado(c.estado) + '\t' + c.texto +
               '\n';
   }

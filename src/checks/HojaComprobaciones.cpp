@@ -30,7 +30,7 @@ void EscribeComprobaciones(IHojaDat& hoja, const std::vector<CComprobacion>& lis
   hoja.SetObjetoIni(kObjetoComprobaciones, true);
   std::string nombre;
   for (const CComprobacion& c : lista) {
-    nombre = c.id;
+    nombre = TextoId(c.id);
     if (c.hipotesis) nombre.append("_").append(std::to_string(c.hipotesis));
     std::string texto;
     texto.reserve(64);  // one allocation for "no cumple; valor 4129.35; límite 250"
@@ -115,8 +115,8 @@ void EscribeDisenoFlexible(IHojaDat& hoja, const CDisenoFlexible& diseno,
     numero("vpR" + sn + "f", r->punzonamiento.critico.resistencia);
   }
   for (const CComprobacion& c : lista) {
-    if (c.id == "armadura_inferior" && c.limite) numero("armaInfe", *c.limite);
-    if (c.id == "armadura_inferior_z" && c.limite) numero("armaInfeZ", *c.limite);
+    if (c.id == IdComprobacion::ArmaduraInferior && c.limite) numero("armaInfe", *c.limite);
+    if (c.id == IdComprobacion::ArmaduraInferiorZ && c.limite) numero("armaInfeZ", *c.limite);
   }
   hoja.SetObjetoFin();
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whether a chosen bar line still fits a beam face of a given width and cover.
+// Whether the bars of a line fit a footing face: the one rule the check "separacion_minima", the
+// arrangement chooser and sizing share.
 #pragma once
 
 #include <string>
@@ -8,13 +9,23 @@ namespace talvero {
 
 class Cdiametro;
 
-// Centre spacing the bar-layout dialog never goes below (m).
-inline constexpr float kSeparMinimaArmado = 0.05f;
+// Least diameter of a footing's bars, mm (EHE-08 art. 58.8.2): the check "diametro_minimo".
+inline constexpr double kDiametroMinimoZapata = 12;
 
-// True when the bars of `linea` ("13 fi 10") fit `ancho` (m) inside the cover `recub` (m) at the
-// spacing rules the bar-layout dialog offers them by: centre spacing at least one diameter and
-// at least kSeparMinimaArmado. A line that does not read, or names no catalogue diameter, fits
-// nothing. No message is shown.
+// Least clear distance between bars of phi mm: max(phi, 20 mm) (EHE-08 art. 69.4.1;
+// EN 1992-1-1 8.2(2) with k1 = 1; the aggregate's dg + k2 is not known here).
+double SeparacionLibreMinima(double phi);
+// The clear distance between `numBarras` (at least 2) bars of phi mm whose axes run over `tramo`
+// mm: the spacing between axes less one diameter.
+double SeparacionLibre(int numBarras, double phi, double tramo);
+// Whether `numBarras` bars of phi mm fit with their axes over `tramo` mm: one bar always does,
+// more when their clear distance reaches SeparacionLibreMinima (at the checks' printed precision,
+// CumpleLimite). A footing's bars run between the covers: tramo = (side - 2 rec) x 1000.
+bool CabenBarras(int numBarras, double phi, double tramo);
+
+// CabenBarras for the line `linea` ("13 fi 10", read as every bar line is) across a face `ancho`
+// m wide inside the cover `recub` (m). A line that does not read, counts no bar, or names no
+// catalogue diameter fits nothing; no message is shown.
 bool CabeLineaArmado(const Cdiametro& diametros, const std::string& linea, float ancho,
                      float recub);
 

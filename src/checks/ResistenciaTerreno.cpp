@@ -11,6 +11,7 @@
 #include "checks/Comprobaciones.h"
 #include "footing/CProbZap.h"
 #include "footing/CZapata.h"
+#include "sheets/Verifica.h"
 
 namespace talvero {
 
@@ -271,13 +272,17 @@ std::vector<CSituacionTerreno> SituacionesHipotesis(const std::vector<CCargasBas
   return lista;
 }
 
-namespace {
-
-std::string IdConCombinacion(const char* id, int combinacion) {
-  std::string t = id;
-  if (combinacion > 0) t += "_c" + std::to_string(combinacion);
-  return t;
+IdComprobacion IdConCombinacion(IdComprobacion id, int combinacion) {
+  using Id = IdComprobacion;
+  VERIFICA(
+      (id == Id::Hundimiento || id == Id::Deslizamiento) && combinacion >= 0 && combinacion <= 2,
+      "fila del terreno sin combinación de DA1");
+  if (combinacion == 0) return id;
+  if (id == Id::Hundimiento) return combinacion == 1 ? Id::HundimientoC1 : Id::HundimientoC2;
+  return combinacion == 1 ? Id::DeslizamientoC1 : Id::DeslizamientoC2;
 }
+
+namespace {
 
 CSueloHundimiento Suelo(const CParametrosTerreno& pt, const CParametrosDiseno& p, bool m2) {
   CSueloHundimiento s;
@@ -298,7 +303,7 @@ CSueloHundimiento Suelo(const CParametrosTerreno& pt, const CParametrosDiseno& p
   return s;
 }
 
-CComprobacion Fila(const std::string& id, int hipotesis, const std::string& combinacion,
+CComprobacion Fila(IdComprobacion id, int hipotesis, const std::string& combinacion,
                    const char* regla) {
   CComprobacion c;
   c.id = id;
@@ -321,7 +326,8 @@ CDetalleHundimiento Hundimiento(const CGeometriaTerreno& g, const CSituacionTerr
                                 CComprobacion& fila) {
   const bool cte = pt.enfoque == EnfoqueTerreno::CTE;
   const bool drenado = pt.modelo == ModeloTerreno::Drenado;
-  fila = Fila(IdConCombinacion("hundimiento", s.combinacion), s.hipotesis, s.combinacionId,
+  fila = Fila(IdConCombinacion(IdComprobacion::Hundimiento, s.combinacion), s.hipotesis,
+              s.combinacionId,
               cte       ? "CTE DB SE-C art. 4.3.2, anejo F.1, tabla 2.1"
               : drenado ? "EN 1997-1 6.5.2, anejo D (D.4), anejo A"
                         : "EN 1997-1 6.5.2, anejo D (D.3), anejo A");
@@ -357,9 +363,9 @@ CDetalleHundimiento Hundimiento(const CGeometriaTerreno& g, const CSituacionTerr
 CComprobacion Deslizamiento(const CSituacionTerreno& s, const CDetalleHundimiento& hundimiento,
                             const CParametrosTerreno& pt, const CParametrosDiseno& p) {
   const bool drenado = pt.modelo == ModeloTerreno::Drenado;
-  CComprobacion c =
-      Fila(IdConCombinacion("deslizamiento", s.combinacion), s.hipotesis, s.combinacionId,
-           drenado ? "EN 1997-1 6.5.3 (8), (10), anejo A" : "EN 1997-1 6.5.3 (11), (12), anejo A");
+  CComprobacion c = Fila(
+      IdConCombinacion(IdComprobacion::Deslizamiento, s.combinacion), s.hipotesis, s.combinacionId,
+      drenado ? "EN 1997-1 6.5.3 (8), (10), anejo A" : "EN 1997-1 6.5.3 (11), (12), anejo A");
   c.unidad = "kN";  // the horizontal load against the resistance, not a factor
   const double H = std::hypot(s.diseno.Hx, s.diseno.Hz);
   if (H == 0) {
@@ -400,7 +406,7 @@ CComprobacion Deslizamiento(const CSituacionTerreno& s, const CDetalleHundimient
 CComprobacion Asiento(const CGeometriaTerreno& g, const CSituacionAsiento& s,
                       const CParametrosTerreno& pt, const CParametrosDiseno& p,
                       CDetalleAsiento& d) {
-  CComprobacion c = Fila("asiento", s.hipotesis, s.combinacionId,
+  CComprobacion c = Fila(IdComprobacion::Asiento, s.hipotesis, s.combinacionId,
                          "CTE DB SE-C art. 4.4, anejo F.2; EN 1997-1 6.6.2");
   c.limite = pt.asientoAdmisible;
   d.hipotesis = s.hipotesis;
@@ -502,13 +508,13 @@ CCalculoTerreno CalculaTerrenoProblema(const CProbZap& prob, const CElem2D& elem
 void AnyadeComprobacionesTerreno(std::vector<CComprobacion>& lista, const CCalculoTerreno& calculo,
                                  const CParametrosTerreno& pt) {
   if (!pt.PorParametros()) return;
-  if (!lista.empty() && lista.back().id == "veredicto") lista.pop_back();
+  if (!lista.empty() && lista.back().id == IdComprobacion::Veredicto) lista.pop_back();
   const bool propioDeslizamiento = pt.enfoque != EnfoqueTerreno::CTE;
   std::vector<CComprobacion> nueva;
   nueva.reserve(lista.size() + calculo.filas.size() + 1);
   for (CComprobacion& c : lista) {
-    if (propioDeslizamiento && c.id == "deslizamiento") continue;
-    if (c.id == "tension_borde" || c.id == "tension_media") {
+    if (propioDeslizamiento && c.id == IdComprobacion::Deslizamiento) continue;
+    if (c.id == IdComprobacion::TensionBorde || c.id == IdComprobacion::TensionMedia) {
       c.valor.reset();
       c.limite.reset();
       c.estado = Estado::NoAplica;

@@ -146,6 +146,10 @@ struct CCalculoTerreno {
   std::vector<CDetalleAsiento> asiento;
 };
 
+// The id of a soil row (Hundimiento or Deslizamiento) of combination 1 or 2 of design approach 1
+// (HundimientoC1, ...), or of no combination (0): the row itself.
+IdComprobacion IdConCombinacion(IdComprobacion id, int combinacion);
+
 // The rows "hundimiento" per situation (ids "hundimiento_c1" and "hundimiento_c2" under DA1),
 // "deslizamiento" per situation under an EN 1997-1 approach, and "asiento" per service
 // situation; p gives phi' (anguloRozamiento) and c' (cohesion).

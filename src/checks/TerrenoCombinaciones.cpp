@@ -150,18 +150,18 @@ CCalculoTerreno CalculaTerrenoCombinaciones(
     else if (GobiernaSobre(c, *it))
       *it = std::move(c);
   }
-  const auto gobierna = [&](const std::string& id, const std::string& combinacion) {
+  const auto gobierna = [&](IdComprobacion id, const std::string& combinacion) {
     return std::any_of(calculo.filas.begin(), calculo.filas.end(), [&](const CComprobacion& k) {
       return k.id == id && k.combinacion == combinacion;
     });
   };
   for (CDetalleHundimiento& d : todo.hundimiento) {
-    std::string id = "hundimiento";
-    if (d.situacion.combinacion > 0) id += "_c" + std::to_string(d.situacion.combinacion);
+    const IdComprobacion id =
+        IdConCombinacion(IdComprobacion::Hundimiento, d.situacion.combinacion);
     if (gobierna(id, d.situacion.combinacionId)) calculo.hundimiento.push_back(std::move(d));
   }
   for (CDetalleAsiento& d : todo.asiento)
-    if (gobierna("asiento", d.combinacionId)) calculo.asiento.push_back(std::move(d));
+    if (gobierna(IdComprobacion::Asiento, d.combinacionId)) calculo.asiento.push_back(std::move(d));
   // A check with nothing to judge (no horizontal load, no modulus) is not named by one.
   for (CComprobacion& c : calculo.filas)
     if (c.estado == EstadoComprobacion::NoAplica) c.combinacion.clear();

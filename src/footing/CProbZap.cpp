@@ -505,8 +505,7 @@ const CCargaHipotesis& CProbZap::Hipotesis(std::int32_t numHipo) const {
 
 float CProbZap::GetArea18() const {
   VERIFICA(zapata_ != nullptr, "el problema no tiene zapata");
-  return static_cast<float>(static_cast<double>(zapata_->GetLargoZ()) * 0.85 *
-                            zapata_->GetCantoY() * 0.0018 * 10000);
+  return static_cast<float>(AreaMinimaInferior(zapata_->GetLargoZ(), zapata_->GetCantoY()));
 }
 
 void CProbZap::OutResHoja(IHojaDat& hojaResI, bool poneTerreno, bool poneArma) const {

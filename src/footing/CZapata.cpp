@@ -416,7 +416,7 @@ float CZapata::GetVueloZ() const {
 bool CZapata::GetEsRigida() const { return EsRigida(GetVueloX(), GetVueloZ(), GetCantoY()); }
 
 bool CZapata::EsRigida(float vueloX, float vueloZ, float canto) {
-  return vueloX <= 2 * canto && vueloZ <= 2 * canto;
+  return vueloX <= VueloMaximoRigido(canto) && vueloZ <= VueloMaximoRigido(canto);
 }
 
 float CZapata::GetTraccBaseX(float ry1, float x1) const {

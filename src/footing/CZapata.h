@@ -46,6 +46,22 @@ struct CBarrasZapata {
   std::vector<double> posiciones;
 };
 
+// Least geometric ratio of the bottom bars of a footing over its reduced section (the width times
+// 0.85 h), EHE-08 art. 42.3.5 (table 42.3.5: 1.8 per thousand of B 500 S in slabs).
+inline constexpr double kCuantiaMinimaInferior = 0.0018;
+
+// The bottom area that ratio asks over a width `ancho` and a depth `canto` (m), cm2.
+constexpr double AreaMinimaInferior(double ancho, double canto) {
+  return ancho * 0.85 * canto * kCuantiaMinimaInferior * 10000;
+}
+
+// The largest overhang of a rigid footing of depth `canto`: 2 h (EHE-08 art. 58.2.1; EN 1992-1-1
+// 9.8.2.2 takes the same split), in the precision of the caller.
+template <typename T>
+constexpr T VueloMaximoRigido(T canto) {
+  return 2 * canto;
+}
+
 class CZapata : public CObjDatBase {
  public:
   CZapata();
@@ -116,7 +132,8 @@ class CZapata : public CObjDatBase {
   float GetVueloX() const;
   float GetVueloZ() const;
   bool GetEsRigida() const;
-  // Whether overhangs (m) along x and z make a rigid footing of depth `canto` (m).
+  // Whether overhangs (m) along x and z make a rigid footing of depth `canto` (m): neither beyond
+  // VueloMaximoRigido.
   static bool EsRigida(float vueloX, float vueloZ, float canto);
   // Tie tension for the soil reaction ry1 applied at x = x1.
   float GetTraccBaseX(float ry1, float x1) const;

@@ -74,7 +74,10 @@ void CArmador::BuscaArmados() {
     if (!(e < 0.8f * area_) || n < nMin_ || n > nMax_) continue;
     const float d = diametros_->GetDiametroMetros(k);
     const float s = GetSeparacion(static_cast<std::int32_t>(n), d);
-    if (s >= d && s >= separMin_ && s <= separMax_) AnyadeArmado(k, static_cast<std::int32_t>(n));
+    const bool cabe = reglaCabe_ ? reglaCabe_(std::to_string(n) + " " + diametros_->GetRefGener() +
+                                              " " + diametros_->GetDiamRefer(k))
+                                 : s >= d && s >= separMin_;
+    if (cabe && s <= separMax_) AnyadeArmado(k, static_cast<std::int32_t>(n));
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,13 @@ class CArmador {
   // Always returns true. The catalogue must be present.
   bool Ini(float area, std::shared_ptr<const Cdiametro> diametros, float& lado, bool cerrado,
            float separMin, float separMax, float nMin, float nMax, float& recub, float multiplo);
+
+  // Whether the bars of a line ("13 fi 10") fit the face: a footing's chooser is given the
+  // footing's rule (CabeLineaArmado), so that it offers every line the spacing checks admit and
+  // none they refuse. Without one, set before Ini, a beam face's: centre spacing at least one
+  // diameter and separMin.
+  using ReglaCabe = std::function<bool(const std::string& linea)>;
+  void LetReglaCabe(ReglaCabe regla) { reglaCabe_ = std::move(regla); }
 
   std::int32_t GetNumRedondos() const { return static_cast<std::int32_t>(opciones_.size()); }
   // Five columns: bar line, bar area, total area (cm2, "#.00"), "fi 10 c/7", empty; row 0 is the
@@ -52,6 +60,7 @@ class CArmador {
   std::int32_t nMax_ = 1;
   float multiplo_ = 1.0f;
   std::vector<COpcion> opciones_;
+  ReglaCabe reglaCabe_;
 };
 
 }  // namespace talvero

@@ -102,12 +102,17 @@ void Cdiametro::LetRefUnidades(const std::string& refUnidades) {
   unidades_ = refUnidades;
 }
 
-std::int32_t Cdiametro::GetIndiceDeDiametro(const std::string& referAux) const {
-  const std::string_view buscada = SinBlancos(referAux);
+std::int32_t Cdiametro::BuscaReferencia(std::string_view referencia) const {
+  const std::string_view buscada = SinBlancos(referencia);
   for (std::int32_t i = GetIndiMin(); i <= GetIndiMax(); ++i)
     if (Entrada(i).referencia == buscada) return i;
-  Mensaje(Icono::Error, "no se ha encontrado diametro.");
   return 0;
+}
+
+std::int32_t Cdiametro::GetIndiceDeDiametro(const std::string& referAux) const {
+  const std::int32_t indice = BuscaReferencia(referAux);
+  if (indice == 0) Mensaje(Icono::Error, "no se ha encontrado diametro.");
+  return indice;
 }
 
 float Cdiametro::GetDiametroMetros(std::int32_t indice) const { return Entrada(indice).diametro; }
@@ -128,16 +133,16 @@ void Cdiametro::GetNumArmaRefDiam(const std::string& linearef, std::int32_t& num
   if (indiDiam != 0) diametro = GetDiametroMetros(indiDiam);
 }
 
-bool Cdiametro::LeeLineaArma(const std::string& linearef, std::int32_t& numArma,
-                             std::string& refDiametro) {
+bool Cdiametro::LeeLineaArma(std::string_view linearef, std::int32_t& numArma,
+                             std::string_view& refDiametro) {
   numArma = 0;
-  refDiametro.clear();
+  refDiametro = {};
   const auto p1 = linearef.find(' ');
-  if (p1 == std::string::npos) return false;
+  if (p1 == std::string_view::npos) return false;
   const auto p2 = linearef.find(' ', p1 + 1);
-  if (p2 == std::string::npos) return false;
-  const std::string cabeza = linearef.substr(0, p1 + 1);
-  const std::string cola = linearef.substr(p2);
+  if (p2 == std::string_view::npos) return false;
+  const std::string_view cabeza = linearef.substr(0, p1 + 1);
+  const std::string_view cola = linearef.substr(p2);
   const auto numero = LeeNumeroCompleto(cabeza);
   if (!numero || !LeeNumeroCompleto(cola)) return false;
   // A count beyond 32 bits is no bar line.
@@ -145,6 +150,14 @@ bool Cdiametro::LeeLineaArma(const std::string& linearef, std::int32_t& numArma,
   numArma = static_cast<std::int32_t>(RedondeaPar(*numero));
   refDiametro = cola;
   return true;
+}
+
+bool Cdiametro::LeeLineaArma(const std::string& linearef, std::int32_t& numArma,
+                             std::string& refDiametro) {
+  std::string_view cola;
+  const bool leida = LeeLineaArma(std::string_view(linearef), numArma, cola);
+  refDiametro = cola;
+  return leida;
 }
 
 bool Cdiametro::LetTipo(const std::string& reftipo) {

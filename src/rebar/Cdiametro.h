@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace talvero {
@@ -30,6 +31,8 @@ class Cdiametro {
   std::int32_t GetIndiMax() const { return static_cast<std::int32_t>(entradas_.size()); }
   // Index of the entry whose reference equals the blank-trimmed text; 0 (after a message) if none.
   std::int32_t GetIndiceDeDiametro(const std::string& referAux) const;
+  // The same without a message: 0 when no entry has that reference.
+  std::int32_t BuscaReferencia(std::string_view referencia) const;
   float GetDiametroMetros(std::int32_t indice) const;
   // "fi" or "#".
   std::string GetRefGener() const;
@@ -41,6 +44,14 @@ class Cdiametro {
   // reference up; false (0 and "") for a text that does not read.
   static bool LeeLineaArma(const std::string& linearef, std::int32_t& numArma,
                            std::string& refDiametro);
+  // The one reading of a bar line that every reader of one uses (the model, the checks, sizing,
+  // the window and talvero-calc): "count blank word blank reference" as "12 fi 16" or "3 # 5",
+  // split at its first two blanks, the word between not examined; the count a number wholly
+  // (blanks after it allowed) rounded half to even, the tail (from the second blank) a number
+  // wholly, blanks around it allowed. False, and 0 and "", for anything else: blanks before the
+  // count, two blanks before the word, tabs, a count beyond 32 bits.
+  static bool LeeLineaArma(std::string_view linearef, std::int32_t& numArma,
+                           std::string_view& refDiametro);
   std::string GetTipo() const { return tipo_; }
   // False and no change when `reftipo` is the current type; else rebuilt without optional sizes.
   bool LetTipo(const std::string& reftipo);

@@ -88,7 +88,7 @@ std::vector<std::vector<std::string>> CCuadroObra::FilasPilares(
     const CPilarResultado& p = r.pilares[i];
     const CZapataObra& z = r.tipos[p.tipo].zapata;
     filas.push_back({pilares[i].nombre, r.tipos[p.tipo].nombre, M(z.a), M(z.b), M(z.h), z.redoInfe,
-                     z.redoInfeZ, p.gobierna, Decimales(p.aprovechamiento, 3),
+                     z.redoInfeZ, TextoId(p.gobierna), Decimales(p.aprovechamiento, 3),
                      CObra::Aviso(pilares, p.solapes)});
   }
   return filas;

@@ -438,8 +438,8 @@ void CLogicaZapata::Calcula() {
 
 std::optional<double> CLogicaZapata::GetFaltaArmaduraZ() const {
   for (const CComprobacion& c : comprobaciones_)
-    if (c.id == "armadura_inferior_z" && c.estado == EstadoComprobacion::NoCumple && c.limite &&
-        *c.limite > 0)
+    if (c.id == IdComprobacion::ArmaduraInferiorZ && c.estado == EstadoComprobacion::NoCumple &&
+        c.limite && *c.limite > 0)
       return c.limite;
   return std::nullopt;
 }

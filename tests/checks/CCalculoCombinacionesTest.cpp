@@ -37,7 +37,7 @@ class CalculoCombinaciones : public ::testing::Test {
   }
   static const CComprobacion& Busca(const std::vector<CComprobacion>& lista, const char* id) {
     for (const CComprobacion& c : lista)
-      if (c.id == id) return c;
+      if (TextoId(c.id) == std::string(id)) return c;
     ADD_FAILURE() << "falta " << id;
     static const CComprobacion ninguna;
     return ninguna;
@@ -83,7 +83,7 @@ TEST_F(CalculoCombinaciones, DesignValuesOfEachCodeByHand) {
     EXPECT_TRUE(nombrada) << area.combinacion;
     // Not load-dependent: no combination is named.
     EXPECT_EQ(Busca(lista, "rigidez").combinacion, "");
-    EXPECT_EQ(lista.back().id, "veredicto");
+    EXPECT_EQ(lista.back().id, IdComprobacion::Veredicto);
     EXPECT_NE(lista.back().texto.find("tensión media, combinación CAR2"), std::string::npos);
   }
 }
@@ -121,16 +121,17 @@ TEST_F(CalculoCombinaciones, UpliftGovernsOverturning) {
 }
 
 TEST_F(CalculoCombinaciones, UnknownChecksAreStructural) {
-  EXPECT_TRUE(SirveParaComprobacion("comprobacion_nueva", FamiliaCombinacion::EluPersistente,
+  // A check the list of sets does not name (the edge depth) is judged on the ULS ones.
+  EXPECT_TRUE(SirveParaComprobacion(IdComprobacion::CantoBorde, FamiliaCombinacion::EluPersistente,
                                     NormaCargas::EN1990));
-  EXPECT_FALSE(SirveParaComprobacion("comprobacion_nueva", FamiliaCombinacion::Caracteristica,
+  EXPECT_FALSE(SirveParaComprobacion(IdComprobacion::CantoBorde, FamiliaCombinacion::Caracteristica,
                                      NormaCargas::EN1990));
-  EXPECT_TRUE(
-      SirveParaComprobacion("vuelco", FamiliaCombinacion::Caracteristica, NormaCargas::CTE));
-  EXPECT_FALSE(
-      SirveParaComprobacion("vuelco", FamiliaCombinacion::Caracteristica, NormaCargas::EN1990));
-  EXPECT_TRUE(SirveParaComprobacion("tension_borde", FamiliaCombinacion::Caracteristica,
-                                    NormaCargas::EN1990));
+  EXPECT_TRUE(SirveParaComprobacion(IdComprobacion::Vuelco, FamiliaCombinacion::Caracteristica,
+                                    NormaCargas::CTE));
+  EXPECT_FALSE(SirveParaComprobacion(IdComprobacion::Vuelco, FamiliaCombinacion::Caracteristica,
+                                     NormaCargas::EN1990));
+  EXPECT_TRUE(SirveParaComprobacion(IdComprobacion::TensionBorde,
+                                    FamiliaCombinacion::Caracteristica, NormaCargas::EN1990));
 }
 
 // Changing the bars of a prepared calculation gives, check by check, the list of a calculation
@@ -171,7 +172,7 @@ TEST(CalculoCombinacionesBarras, ChangingTheBarsGivesTheListOfAFreshSetUp) {
       const std::vector<CComprobacion> lista = cambiado.Comprobaciones();
       ASSERT_EQ(lista.size(), esperada.size());
       for (std::size_t i = 0; i < lista.size(); ++i) {
-        SCOPED_TRACE(esperada[i].id);
+        SCOPED_TRACE(TextoId(esperada[i].id));
         EXPECT_EQ(lista[i].id, esperada[i].id);
         EXPECT_EQ(lista[i].combinacion, esperada[i].combinacion);
         EXPECT_EQ(lista[i].valor, esperada[i].valor);

@@ -28,8 +28,12 @@ class CEvaluadorSintetico : public IEvaluadorCandidato {
     e.rigida = vuelo <= 2.0 * h + 1e-9;
     const bool corte = h >= kCorte * N - 1e-9;
     e.cumple = tension <= q && corte;
-    e.falla = tension > q ? "tension_media" : (corte ? "" : "cortante");
-    e.gobierna = tension / q > kCorte * N / h ? "tension_media" : "cortante";
+    if (tension > q)
+      e.falla = IdComprobacion::TensionMedia;
+    else if (!corte)
+      e.falla = IdComprobacion::Cortante;
+    e.gobierna =
+        tension / q > kCorte * N / h ? IdComprobacion::TensionMedia : IdComprobacion::Cortante;
     e.utilizacion = std::max(tension / q, kCorte * N / h);
     return e;
   }
@@ -127,10 +131,10 @@ TEST(Dimensionador, NeighboursOneStepSmallerFailNamedChecks) {
   ASSERT_EQ(p.numVecinos, 2);
   EXPECT_EQ(p.vecinos[0].direccion, "a");
   EXPECT_EQ(p.vecinos[0].a, 1.65f);
-  EXPECT_EQ(p.vecinos[0].falla, "tension_media");
+  EXPECT_EQ(p.vecinos[0].falla, IdComprobacion::TensionMedia);
   EXPECT_EQ(p.vecinos[1].direccion, "h");
   EXPECT_EQ(p.vecinos[1].h, 0.45f);
-  EXPECT_EQ(p.vecinos[1].falla, "cortante");
+  EXPECT_EQ(p.vecinos[1].falla, IdComprobacion::Cortante);
   // Pruning by volume keeps the search far below the whole grid.
   EXPECT_LT(ev.llamadas, 200 * 50 / 4);
 }
@@ -141,7 +145,7 @@ TEST(Dimensionador, NoSolutionNamesTheCheckOfTheLargestFooting) {
   COpcionesDimension o;
   const auto r = CDimensionador::Busca(ev, o);
   EXPECT_FALSE(r.propuesta);
-  EXPECT_EQ(r.fallaMayor, "tension_media");
+  EXPECT_EQ(r.fallaMayor, IdComprobacion::TensionMedia);
   EXPECT_NE(r.motivo.find("no cumple la comprobación tensión media"), std::string::npos);
 }
 
@@ -157,7 +161,7 @@ TEST(Dimensionador, RigidOnlyUnlessFlexibleAdmitted) {
   o.ladoMinA = o.ladoMinB = ev.pilastra;
   const auto rigida = CDimensionador::Busca(ev, o);
   EXPECT_FALSE(rigida.propuesta);
-  EXPECT_EQ(rigida.fallaMayor, "rigidez");
+  EXPECT_EQ(rigida.fallaMayor, IdComprobacion::Rigidez);
   o.admiteFlexibles = true;
   const auto flexible = CDimensionador::Busca(ev, o);
   ASSERT_TRUE(flexible.propuesta);

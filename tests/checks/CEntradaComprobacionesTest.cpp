@@ -7,7 +7,9 @@
 namespace talvero {
 namespace {
 
-TEST(EntradaComprobaciones, BarLineIsThreeWordsWithWholeBarsAndAPositiveDiameter) {
+// The checks read a bar line as the model does (Cdiametro::LeeLineaArma): what gives bars in
+// the footing gives the same bars to its checks, and nothing else does.
+TEST(EntradaComprobaciones, BarLineIsReadAsTheModelReadsIt) {
   struct Caso {
     const char* linea;
     bool valida;
@@ -15,16 +17,23 @@ TEST(EntradaComprobaciones, BarLineIsThreeWordsWithWholeBarsAndAPositiveDiameter
     double diametro;
   };
   const Caso casos[] = {{"9 fi 12", true, 9, 12},
-                        {" \t9  fi\r\n16 ", true, 9, 16},
+                        {"9 fi  16 ", true, 9, 16},
                         {"1 fi 8.5", true, 1, 8.5},
-                        {"\v12\fX\f25\v", true, 12, 25},
+                        {"10 # 16", true, 10, 16},
+                        {"2.5 fi 12", true, 2, 12},  // the count halves to even, as the model's
+                        {"3.5 fi 12", true, 4, 12},
+                        {" \t9  fi\r\n16 ", false, 0, 0},
+                        {"\v12\fX\f25\v", false, 0, 0},
+                        {" 9 fi 12", false, 0, 0},
+                        {"9  fi 12", false, 0, 0},
+                        {"9\tfi 12", false, 0, 0},
                         {"", false, 0, 0},
                         {"   ", false, 0, 0},
                         {"9 fi", false, 0, 0},
                         {"9 fi 12 x", false, 0, 0},
                         {"9fi12", false, 0, 0},
                         {"0 fi 12", false, 0, 0},
-                        {"2.5 fi 12", false, 0, 0},
+                        {"0.4 fi 12", false, 0, 0},
                         {"9 fi 0", false, 0, 0},
                         {"9 fi -12", false, 0, 0},
                         {"nueve fi 12", false, 0, 0},

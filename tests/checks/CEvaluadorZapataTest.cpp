@@ -100,7 +100,7 @@ TEST(EvaluadorZapata, SizingOnLoadCasesByTypeStopsAtTheBearingFoundByHand) {
   EXPECT_EQ(p.a, 2.7f);
   EXPECT_EQ(p.h, 0.75f);
   EXPECT_NEAR(media(2.7), 199.46, 0.01);
-  EXPECT_EQ(p.evaluacion.gobierna, "tension_media");
+  EXPECT_EQ(p.evaluacion.gobierna, IdComprobacion::TensionMedia);
   EXPECT_NEAR(p.evaluacion.utilizacion, 199.46 / 200, 1e-4);
   EXPECT_TRUE(p.evaluacion.cumple);
   EXPECT_FALSE(p.evaluacion.redoInfe.empty());

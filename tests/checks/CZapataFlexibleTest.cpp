@@ -25,7 +25,7 @@ CDatosZapataFlexible Uniforme(double lado, double pedestal, double h, double d, 
 
 const CComprobacion& Busca(const std::vector<CComprobacion>& lista, const std::string& id) {
   for (const auto& c : lista)
-    if (c.id == id) return c;
+    if (TextoId(c.id) == id) return c;
   ADD_FAILURE() << "falta " << id;
   return lista.front();
 }
@@ -184,11 +184,11 @@ TEST(ZapataFlexible, RigidFlexibleBoundary) {
     const char* ids[] = {"flexion_x", "flexion_z", "cortante", "punzonamiento",
                          "punzonamiento_cara"};
     for (std::size_t i = 0; i < lista.size(); ++i) {
-      EXPECT_EQ(lista[i].id, ids[i]);
+      EXPECT_STREQ(TextoId(lista[i].id), ids[i]);
       EXPECT_EQ(lista[i].hipotesis, 2);
       EXPECT_FALSE(std::string(lista[i].regla).empty());
-      EXPECT_EQ(lista[i].estado == EstadoComprobacion::NoAplica, c.rigida) << lista[i].id;
-      EXPECT_EQ(lista[i].valor.has_value(), !c.rigida) << lista[i].id;
+      EXPECT_EQ(lista[i].estado == EstadoComprobacion::NoAplica, c.rigida) << ids[i];
+      EXPECT_EQ(lista[i].valor.has_value(), !c.rigida) << ids[i];
     }
   }
 }

@@ -36,14 +36,14 @@ std::vector<CComprobacion> Lista(const CProbZap& prob) {
 
 const CComprobacion& Busca(const std::vector<CComprobacion>& l, const std::string& id, int n) {
   for (const auto& c : l)
-    if (c.id == id && c.hipotesis == n) return c;
+    if (TextoId(c.id) == id && c.hipotesis == n) return c;
   ADD_FAILURE() << id << " " << n;
   return l.back();
 }
 
 bool Tiene(const std::vector<CComprobacion>& l, const std::string& id) {
   for (const auto& c : l)
-    if (c.id == id) return true;
+    if (TextoId(c.id) == id) return true;
   return false;
 }
 

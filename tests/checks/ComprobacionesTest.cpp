@@ -48,7 +48,7 @@ CEntradaComprobaciones Base() {
 const CComprobacion& Busca(const std::vector<CComprobacion>& lista, const std::string& id,
                            int hipotesis = 0) {
   for (const CComprobacion& c : lista)
-    if (c.id == id && c.hipotesis == hipotesis) return c;
+    if (TextoId(c.id) == id && c.hipotesis == hipotesis) return c;
   ADD_FAILURE() << "falta " << id << " " << hipotesis;
   return lista.front();
 }
@@ -78,7 +78,7 @@ TEST(Comprobaciones, OrderedListWithEveryCheckOnce) {
   lista.push_back(Veredicto(lista));
   std::vector<std::string> ids;
   for (const auto& c : lista)
-    ids.push_back(c.id + (c.hipotesis ? std::to_string(c.hipotesis) : ""));
+    ids.push_back(TextoId(c.id) + (c.hipotesis ? std::to_string(c.hipotesis) : ""));
   const std::vector<std::string> esperado = {"equilibrio1",
                                              "equilibrio2",
                                              "equilibrio3",
@@ -337,7 +337,7 @@ TEST(Comprobaciones, AFlexibleFootingIsDesignedByBendingShearAndPunching) {
   auto lista = ComprobacionesComunes(e, p);
   std::vector<std::string> ids;
   for (std::size_t i = 29; i < lista.size(); ++i)
-    ids.push_back(lista[i].id + std::to_string(lista[i].hipotesis));
+    ids.push_back(TextoId(lista[i].id) + std::to_string(lista[i].hipotesis));
   std::vector<std::string> esperado;
   for (const char* n : {"1", "2", "3"})
     for (const char* id :
@@ -348,7 +348,7 @@ TEST(Comprobaciones, AFlexibleFootingIsDesignedByBendingShearAndPunching) {
                          "anclaje_esperas0", "canto_borde0"})
     esperado.push_back(id);
   EXPECT_EQ(ids, esperado);
-  EXPECT_EQ(lista[28].id, "anclaje");
+  EXPECT_EQ(lista[28].id, IdComprobacion::Anclaje);
 
   // The bottom area is the bending one where it exceeds the minimum, never the tie's.
   double requerida = 0;
@@ -372,7 +372,8 @@ TEST(Comprobaciones, AFlexibleFootingIsDesignedByBendingShearAndPunching) {
   EXPECT_STREQ(area.regla, "EHE-08 art. 58.4.2.1.1 (flexión) y art. 42.3.5 (0,18 %)");
   // The hypothesis with the sloping pressure bends more on its heavier side.
   EXPECT_GT(*Busca(lista, "flexion_x", 1).valor, *Busca(lista, "flexion_x", 2).valor);
-  for (const CComprobacion& c : lista) EXPECT_NE(c.estado, Estado::NoCumple) << c.id << c.texto;
+  for (const CComprobacion& c : lista)
+    EXPECT_NE(c.estado, Estado::NoCumple) << TextoId(c.id) << c.texto;
   EXPECT_EQ(Veredicto(lista).estado, Estado::Cumple);
 
   // Too few bars: the verdict names the bending checks that fail.
@@ -436,7 +437,7 @@ TEST(Comprobaciones, ARigidFootingHasNoFlexibleDesign) {
   const CEntradaComprobaciones e = Base();
   EXPECT_FALSE(DisenoFlexible(e, CParametrosDiseno())[0].has_value());
   const auto lista = ComprobacionesComunes(e, CParametrosDiseno());
-  EXPECT_EQ(lista.back().id, "canto_borde");
+  EXPECT_EQ(lista.back().id, IdComprobacion::CantoBorde);
   EXPECT_STREQ(Busca(lista, "armadura_inferior").regla,
                "EHE-08 art. 58.4.1.1 (bielas y tirantes) y art. 42.3.5 (0,18 %)");
 }
@@ -478,10 +479,10 @@ TEST(Comprobaciones, WholeProblemAcrossTheRigidFlexibleBoundary) {
     const auto prob = Problema(c.a, c.b, c.h, c.N, c.M);
     const auto elem = prob->CreaElemTerreno();
     const auto lista = CompruebaZapata(*prob, *elem, p);
-    ASSERT_EQ(lista.back().id, "veredicto");
+    ASSERT_EQ(lista.back().id, IdComprobacion::Veredicto);
     EXPECT_EQ(Busca(lista, "rigidez").estado, c.rigida ? Estado::Cumple : Estado::NoAplica);
     bool hayFlexion = false;
-    for (const CComprobacion& comp : lista) hayFlexion |= comp.id == "flexion_x";
+    for (const CComprobacion& comp : lista) hayFlexion |= comp.id == IdComprobacion::FlexionX;
     EXPECT_EQ(hayFlexion, !c.rigida);
     const CZapata& z = *prob->GetZapata();
     const double area = *Busca(lista, "armadura_inferior").limite;
@@ -554,14 +555,14 @@ TEST(Comprobaciones, PublishedOverturningExamples) {
 
 TEST(Comprobaciones, LinesForScripts) {
   CComprobacion c;
-  c.id = "tension_borde";
+  c.id = IdComprobacion::TensionBorde;
   c.hipotesis = 1;
   c.valor = 4129.351;
   c.limite = 250;
   c.estado = Estado::NoCumple;
   c.texto = "x";
   CComprobacion v;
-  v.id = "veredicto";
+  v.id = IdComprobacion::Veredicto;
   v.valor = 0.000123456789;
   EXPECT_EQ(
       LineasComprobaciones({c, v}),
@@ -765,6 +766,88 @@ TEST(Comprobaciones, LimitsMetAtThePrintedPrecision) {
     SCOPED_TRACE(c.valor);
     EXPECT_EQ(CumpleLimite(c.valor, c.limite, c.minimo), c.cumple);
   }
+}
+
+// Sizing forms the rows the bottom bars along x do not change once and completes them for each
+// line: the two parts make the very list of the whole, and the area it asks is the list's.
+TEST(Comprobaciones, TheListInTwoPartsIsTheWholeList) {
+  const struct {
+    const char* nombre;
+    int barras;
+    double diametro;
+  } casos[] = {{"10 fi 16", 10, 16},
+               {"4 fi 12, pocas y juntas", 4, 12},
+               {"sin barras", 0, 0},
+               {"60 fi 25, demasiado juntas", 60, 25}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    CEntradaComprobaciones e = Base();
+    e.dosDirecciones = false;
+    e.numBarrasZ = 0;
+    e.numBarras = caso.barras, e.diametro = caso.diametro;
+    ASSERT_TRUE(BarrasAparte(e));
+    const CParametrosDiseno p;
+    const auto entera = ComprobacionesConVeredicto(e, p);
+    auto partes = ComprobacionesSinArmado(e, p);
+    CompletaComprobaciones(partes, e, p);
+    ASSERT_EQ(partes.size(), entera.size());
+    for (std::size_t i = 0; i < entera.size(); ++i) {
+      SCOPED_TRACE(TextoId(entera[i].id));
+      EXPECT_EQ(partes[i].id, entera[i].id);
+      EXPECT_EQ(partes[i].hipotesis, entera[i].hipotesis);
+      EXPECT_EQ(partes[i].valor, entera[i].valor);
+      EXPECT_EQ(partes[i].limite, entera[i].limite);
+      EXPECT_EQ(partes[i].estado, entera[i].estado);
+      EXPECT_EQ(partes[i].texto, entera[i].texto);
+    }
+    EXPECT_EQ(AreaInferiorRequerida(e, p), *Busca(entera, "armadura_inferior").limite);
+  }
+}
+
+// The bottom area asked is the largest of the minimum ratio's and the ties' (rigid) or the
+// bending's (flexible).
+TEST(Comprobaciones, TheBottomAreaAskedIsTheLargestDemand) {
+  CEntradaComprobaciones e = Base();
+  const CParametrosDiseno p;
+  // 0.18 % of 2 m x 0.85 x 0.75 m = 22.95 cm2 against ties asking 5 cm2 and then 30 cm2.
+  e.area18 = AreaMinimaInferior(e.b, e.h);
+  EXPECT_NEAR(e.area18, 22.95, 1e-9);
+  EXPECT_NEAR(AreaInferiorRequerida(e, p), 22.95, 1e-9);
+  e.hipotesis[1].armaInfe = 30;
+  EXPECT_DOUBLE_EQ(AreaInferiorRequerida(e, p), 30);
+  // A hypothesis without equilibrium asks nothing of the bars.
+  e.hipotesis[1].equilibrio = false;
+  EXPECT_NEAR(AreaInferiorRequerida(e, p), 22.95, 1e-9);
+  // Across z the same ratio over the other width: a = 2 m.
+  EXPECT_NEAR(*Busca(ComprobacionesComunes(Base(), p), "armadura_inferior_z").limite,
+              AreaMinimaInferior(2, 0.75), 1e-9);
+}
+
+// A footing is rigid while its largest overhang is at most 2 h: the model, the flexible design
+// and the check agree at the limit.
+TEST(Comprobaciones, RigidityAtItsLimit) {
+  const struct {
+    double vuelo, h;
+    bool rigida;
+  } casos[] = {{1.0, 0.5, true},
+               {1.0001, 0.5, false},
+               {0.9999, 0.5, true},
+               {2.4, 1.2, true},
+               {2.41, 1.2, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.vuelo) + " / " + std::to_string(c.h));
+    EXPECT_EQ(CZapata::EsRigida(static_cast<float>(c.vuelo), 0.1f, static_cast<float>(c.h)),
+              c.rigida);
+    EXPECT_EQ(CZapata::EsRigida(0.1f, static_cast<float>(c.vuelo), static_cast<float>(c.h)),
+              c.rigida);
+    // A 0.4 m pedestal on a base 0.4 + 2 vuelo long.
+    EXPECT_EQ(CZapataFlexible::EsRigida(0.4 + 2 * c.vuelo, 1, 0.4, 0.4, c.h), c.rigida);
+    EXPECT_DOUBLE_EQ(VueloMaximoRigido(c.h), 2 * c.h);
+  }
+  CEntradaComprobaciones e = Base();
+  const CComprobacion r = Busca(ComprobacionesComunes(e, CParametrosDiseno()), "rigidez");
+  EXPECT_DOUBLE_EQ(*r.limite, 1.5);  // 2 x 0.75 m
+  EXPECT_DOUBLE_EQ(*r.valor, 0.8);
 }
 
 }  // namespace

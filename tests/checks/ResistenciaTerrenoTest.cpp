@@ -25,7 +25,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const CComprobacion* Busca(const std::vector<CComprobacion>& lista, const std::string& id,
                            int hipotesis) {
   for (const CComprobacion& c : lista)
-    if (c.id == id && c.hipotesis == hipotesis) return &c;
+    if (TextoId(c.id) == id && c.hipotesis == hipotesis) return &c;
   return nullptr;
 }
 
@@ -481,7 +481,7 @@ TEST(ResistenciaTerreno, WholeProblemListWithTheSoilByItsParameters) {
   ASSERT_NE(s1, nullptr);
   EXPECT_NEAR(*s1->valor, 45, 1e-4);  // 1.5 * 30 kN
   EXPECT_EQ(Busca(lista, "asiento", 1)->estado, Estado::NoAplica);
-  EXPECT_EQ(lista.back().id, "veredicto");
+  EXPECT_EQ(lista.back().id, IdComprobacion::Veredicto);
   EXPECT_EQ(lista.back().estado, CumpleLista(lista) ? Estado::Cumple : Estado::NoCumple);
   for (const std::string& t : registro.Textos()) ADD_FAILURE() << t;
 }

@@ -15,7 +15,7 @@ using Estado = EstadoComprobacion;
 
 const CComprobacion* Busca(const std::vector<CComprobacion>& lista, const std::string& id) {
   for (const CComprobacion& c : lista)
-    if (c.id == id) return &c;
+    if (TextoId(c.id) == id) return &c;
   return nullptr;
 }
 
@@ -108,7 +108,7 @@ TEST(TerrenoCombinaciones, DoneWhenFootingUnderEachApproachFromTheCombinations) 
         << fila->texto;
     // One row per check, and the report's figures are the governing combination's.
     int filas = 0;
-    for (const CComprobacion& k : calculo.filas) filas += k.id == c.id;
+    for (const CComprobacion& k : calculo.filas) filas += TextoId(k.id) == std::string(c.id);
     EXPECT_EQ(filas, 1);
     bool detalle = false;
     for (const CDetalleHundimiento& d : calculo.hundimiento)

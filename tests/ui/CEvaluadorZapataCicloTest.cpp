@@ -33,7 +33,7 @@ void ExpectMismaLista(const std::vector<CComprobacion>& rapida,
                       const std::vector<CComprobacion>& ciclo) {
   ASSERT_EQ(rapida.size(), ciclo.size());
   for (std::size_t i = 0; i < ciclo.size(); ++i) {
-    SCOPED_TRACE(ciclo[i].id + " " + std::to_string(ciclo[i].hipotesis));
+    SCOPED_TRACE(TextoId(ciclo[i].id) + (" " + std::to_string(ciclo[i].hipotesis)));
     EXPECT_EQ(rapida[i].id, ciclo[i].id);
     EXPECT_EQ(rapida[i].hipotesis, ciclo[i].hipotesis);
     EXPECT_EQ(rapida[i].valor, ciclo[i].valor);  // bit for bit: the same single-precision path
@@ -88,7 +88,7 @@ TEST(EvaluadorZapataCiclo, ThousandCandidatesGiveTheCycleFigures) {
       }
       const auto& ciclo = v.logica.GetComprobaciones();
       ExpectMismaLista(evaluador.GetComprobaciones(), ciclo);
-      std::string gobierna, falla;
+      std::optional<IdComprobacion> gobierna, falla;
       double utilizacion = 0;
       CEvaluadorZapata::Resume(ciclo, gobierna, utilizacion, falla);
       EXPECT_EQ(r.cumple, CumpleLista(ciclo));
@@ -131,7 +131,7 @@ TEST(EvaluadorZapataCiclo, NoSmallerNeighbourCompliesAtALowerCost) {
     ASSERT_TRUE(propia.cumple);
     bool haySegunda = false;
     for (const CComprobacion& c : evaluador.GetComprobaciones())
-      if (c.id == "armadura_inferior_z") {
+      if (c.id == IdComprobacion::ArmaduraInferiorZ) {
         haySegunda = true;
         EXPECT_EQ(c.estado, EstadoComprobacion::Cumple);
       }

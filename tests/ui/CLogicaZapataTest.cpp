@@ -139,7 +139,7 @@ TEST_F(LogicaZapata, TheChecksFollowTheDesignsResultsInTheReport) {
     EXPECT_NE(informe.find(linea), std::string::npos);
   }
   ASSERT_FALSE(logica.GetComprobaciones().empty());
-  EXPECT_EQ(logica.GetComprobaciones().back().id, "veredicto");
+  EXPECT_EQ(logica.GetComprobaciones().back().id, IdComprobacion::Veredicto);
 }
 
 TEST_F(LogicaZapata, EachPictureIsFramedForItsView) {
@@ -173,14 +173,15 @@ TEST_F(LogicaZapata, EachPictureIsFramedForItsView) {
 }
 
 TEST_F(LogicaZapata, PlusAndMinusScaleTheBaseAndKeepTheBarLinesThatStillFit) {
-  // 40 fi 12 needs 2 x 0.05 + 0.012 + 39 x 0.05 = 2.062 m: it fits 2.2 m, not 1.8 m.
+  // 62 fi 12 need 2 x 0.05 + 61 x (12 + 20) mm = 2.052 m between their axes and the edges:
+  // they fit 2.2 m, not 1.8 m.
   struct CCaso {
     float signo;
     const char *h, *a, *b, *d, *supe, *estado;
   };
-  const CCaso casos[] = {{+1, "0.66", "2.2", "2.2", "0.61", "40 fi 12", nullptr},
+  const CCaso casos[] = {{+1, "0.66", "2.2", "2.2", "0.61", "62 fi 12", nullptr},
                          {-1, "0.54", "1.8", "1.8", "0.49", "",
-                          "Armado quitado porque ya no cabe en la zapata: superior 40 fi 12."}};
+                          "Armado quitado porque ya no cabe en la zapata: superior 62 fi 12."}};
   for (const CCaso& caso : casos) {
     SCOPED_TRACE(caso.signo);
     servicios.estados.clear();
@@ -188,7 +189,7 @@ TEST_F(LogicaZapata, PlusAndMinusScaleTheBaseAndKeepTheBarLinesThatStillFit) {
     CLogicaZapata nueva(*ventana, *frmCargas, servicios);
     nueva.Inicia();
     LetValor(*ventana, "redoInfe", "5 fi 16");
-    LetValor(*ventana, "redoSupe", "40 fi 12");
+    LetValor(*ventana, "redoSupe", "62 fi 12");
     nueva.CambiaTamanyo(caso.signo);
     EXPECT_TRUE(reg.Mensajes().empty());
     const std::pair<const char*, const char*> esperados[] = {
@@ -201,7 +202,7 @@ TEST_F(LogicaZapata, PlusAndMinusScaleTheBaseAndKeepTheBarLinesThatStillFit) {
     else
       EXPECT_TRUE(servicios.estados.empty());
     // The report holds the lines the window keeps.
-    EXPECT_EQ(nueva.GetInforme().find("40 fi 12") != std::string::npos, *caso.supe != '\0');
+    EXPECT_EQ(nueva.GetInforme().find("62 fi 12") != std::string::npos, *caso.supe != '\0');
   }
 }
 

@@ -98,7 +98,7 @@ void CAvisosDiseno::Actualiza() {
   std::map<QString, QString> avisos;
   bool flexible = false;
   for (const CComprobacion& c : logica.GetComprobaciones()) {
-    if (c.id == "rigidez") flexible = c.estado == EstadoComprobacion::NoAplica;
+    if (c.id == IdComprobacion::Rigidez) flexible = c.estado == EstadoComprobacion::NoAplica;
     if (c.estado != EstadoComprobacion::NoCumple) continue;
     for (const std::string& tag : c.campos) {
       QString& aviso = avisos[QString::fromStdString(tag)];

@@ -219,10 +219,10 @@ void CInformeObra::PintaTipo(CHoja& h, std::size_t k) const {
                .arg(CumpleLista(lista) ? QStringLiteral("CUMPLE") : QStringLiteral("NO CUMPLE")));
   std::vector<QStringList> filas;
   for (const CComprobacion& c : lista) {
-    if (c.id == "veredicto") continue;
+    if (c.id == IdComprobacion::Veredicto) continue;
     const auto u = c.UtilizacionPropia();
     // On combinations a check names its governing combination where the hypothesis would be.
-    filas.push_back({Q(c.id),
+    filas.push_back({Q(TextoId(c.id)),
                      !c.combinacion.empty() ? Q(c.combinacion)
                      : c.hipotesis > 0      ? QString::number(c.hipotesis)
                                             : "-",

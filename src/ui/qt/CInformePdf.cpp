@@ -293,10 +293,12 @@ void PintaFlexion(CInformePdf::CMaqueta& m, const CDisenoFlexible& flexible,
   m.Tabla(tabla, {ancho * 0.4, ancho * 0.2, ancho * 0.2, ancho * 0.2});
   // What the bottom bars must give instead of the tie's area.
   for (const CComprobacion& c : comprobaciones)
-    if ((c.id == "armadura_inferior" || c.id == "armadura_inferior_z") && c.limite) {
+    if ((c.id == IdComprobacion::ArmaduraInferior || c.id == IdComprobacion::ArmaduraInferiorZ) &&
+        c.limite) {
       m.Baja(4);
-      m.Tabla({{c.id == "armadura_inferior" ? QStringLiteral("Area por flexión (cm2)")
-                                            : QStringLiteral("Area por flexión en z (cm2)"),
+      m.Tabla({{c.id == IdComprobacion::ArmaduraInferior
+                    ? QStringLiteral("Area por flexión (cm2)")
+                    : QStringLiteral("Area por flexión en z (cm2)"),
                 Numero(*c.limite, kDecimales)}},
               {ancho * 0.4, ancho * 0.6}, false);
     }
@@ -598,14 +600,14 @@ void CInformePdf::PintaArmado(CMaqueta& m) const {
     return t.isEmpty() ? QStringLiteral("(sin definir)") : t;
   };
   // A flexible footing's bottom area is the one its bending asks (the check's limit).
-  const auto areaPedida = [this](const char* id) {
+  const auto areaPedida = [this](IdComprobacion id) {
     for (const CComprobacion& c : comprobaciones_)
       if (c.id == id && c.limite) return QString::number(*c.limite, 'f', 2);
     return QStringLiteral("-");
   };
-  m.Tabla({entrada_.rigida
-               ? QStringList{"Area por tracción (cm2)", Dato("armaInfe")}
-               : QStringList{"Area necesaria por flexión (cm2)", areaPedida("armadura_inferior")},
+  m.Tabla({entrada_.rigida ? QStringList{"Area por tracción (cm2)", Dato("armaInfe")}
+                           : QStringList{"Area necesaria por flexión (cm2)",
+                                         areaPedida(IdComprobacion::ArmaduraInferior)},
            {"0.18 % del area (cm2)", Dato("area18")},
            {"Armadura inferior", linea("redoInfe")},
            {"Armadura superior", linea("redoSupe")}},
@@ -614,7 +616,7 @@ void CInformePdf::PintaArmado(CMaqueta& m) const {
     m.Tabla(
         {entrada_.rigida ? QStringList{"Area por tracción en z (cm2)", Dato("Biaxial.armaInfeZ")}
                          : QStringList{"Area necesaria por flexión en z (cm2)",
-                                       areaPedida("armadura_inferior_z")},
+                                       areaPedida(IdComprobacion::ArmaduraInferiorZ)},
          {"Armadura inferior en z", linea("redoInfeZ")}},
         {ancho * 0.4, ancho * 0.6}, false);
 }

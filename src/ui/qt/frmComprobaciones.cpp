@@ -63,7 +63,7 @@ QString ConUnidad(const std::optional<double>& valor, const std::string& unidad)
 // "tensión en el borde, hipótesis 1: 4129.35 kN/m2 (límite 250 kN/m2)".
 QString Describe(const CComprobacion& c) {
   const std::string unidad = c.Unidad();
-  QString texto = QString::fromStdString(NombreComprobacion(c.id));
+  QString texto = QString::fromUtf8(NombreComprobacion(c.id));
   if (c.hipotesis) texto += QStringLiteral(", hipótesis %1").arg(c.hipotesis);
   if (c.valor)
     texto += QStringLiteral(": %1 (límite %2)")
@@ -156,7 +156,7 @@ void frmComprobaciones::Actualiza() {
   // Failing rows first, each part in the order the checks come; the verdict is the banner.
   std::vector<const CComprobacion*> filas;
   for (const CComprobacion& c : lista)
-    if (c.id != "veredicto") filas.push_back(&c);
+    if (c.id != IdComprobacion::Veredicto) filas.push_back(&c);
   std::stable_partition(filas.begin(), filas.end(), [](const CComprobacion* c) {
     return c->estado == EstadoComprobacion::NoCumple;
   });
@@ -170,7 +170,7 @@ void frmComprobaciones::Actualiza() {
     const auto u = c.UtilizacionPropia();
     const std::string unidad = c.Unidad();
     const QString celdas[kColumnas] = {
-        QString::fromStdString(NombreComprobacion(c.id)),
+        QString::fromUtf8(NombreComprobacion(c.id)),
         !c.combinacion.empty() ? QString::fromStdString(c.combinacion)
         : c.hipotesis          ? QString::number(c.hipotesis)
                                : QStringLiteral("-"),
@@ -186,7 +186,7 @@ void frmComprobaciones::Actualiza() {
       if (c.estado == EstadoComprobacion::NoCumple) celda->setBackground(kRojo);
       if (col == kValor || col == kLimite || col == kUso)
         celda->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (col == kNombre) celda->setData(kRolId, QString::fromStdString(c.id));
+      if (col == kNombre) celda->setData(kRolId, QString::fromUtf8(TextoId(c.id)));
       if (col == kUso && u) celda->setData(kRolUso, *u);
       tabla_->setItem(fila, col, celda);
     }
@@ -196,7 +196,7 @@ void frmComprobaciones::Actualiza() {
 
   // The banner: the first failing check in words, or the one nearest its limit.
   const bool cumple = CumpleLista(lista);
-  std::string gobierna, falla;
+  std::optional<IdComprobacion> gobierna, falla;
   double uso = 0;
   CEvaluadorZapata::Resume(lista, gobierna, uso, falla);
   const CComprobacion* nombrada = nullptr;
@@ -223,7 +223,8 @@ void frmComprobaciones::Actualiza() {
     }
     int otras = 0;
     for (const CComprobacion& c : lista)
-      if (c.estado == EstadoComprobacion::NoCumple && c.id != "veredicto" && &c != nombrada)
+      if (c.estado == EstadoComprobacion::NoCumple && c.id != IdComprobacion::Veredicto &&
+          &c != nombrada)
         ++otras;
     if (otras == 1) texto += QStringLiteral(" (y otra comprobación más)");
     if (otras > 1) texto += QStringLiteral(" (y otras %1 comprobaciones)").arg(otras);

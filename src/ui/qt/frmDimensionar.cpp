@@ -169,20 +169,21 @@ void frmDimensionar::Busca() {
   }
   propuesta_ = r.propuesta;
   const CPropuesta& p = *propuesta_;
-  std::string texto = "a = " + M(p.a) + " m, b = " + M(p.b) + " m, h = " + M(p.h) + " m\n" +
-                      "Armadura inferior: " + p.evaluacion.redoInfe + "\n" +
-                      "Armadura inferior en z: " + p.evaluacion.redoInfeZ + "\n" +
-                      "Gobierna: " + NombreComprobacion(p.evaluacion.gobierna) + " (" +
-                      Cifra(p.evaluacion.utilizacion * 100, 1) + " %)\n" +
-                      "Volumen de hormigón: " + Cifra(p.volumen, 3) +
-                      " m3\nCoste: " + Cifra(p.coste, 2) +
-                      "\nPeso de acero: " + Cifra(p.evaluacion.pesoAcero, 2) + " kg\n";
+  std::string texto =
+      "a = " + M(p.a) + " m, b = " + M(p.b) + " m, h = " + M(p.h) + " m\n" +
+      "Armadura inferior: " + p.evaluacion.redoInfe + "\n" +
+      "Armadura inferior en z: " + p.evaluacion.redoInfeZ + "\n" +
+      "Gobierna: " + (p.evaluacion.gobierna ? NombreComprobacion(*p.evaluacion.gobierna) : "") +
+      " (" + Cifra(p.evaluacion.utilizacion * 100, 1) + " %)\n" +
+      "Volumen de hormigón: " + Cifra(p.volumen, 3) + " m3\nCoste: " + Cifra(p.coste, 2) +
+      "\nPeso de acero: " + Cifra(p.evaluacion.pesoAcero, 2) + " kg\n";
   for (int i = 0; i < p.numVecinos; ++i) {
     const CVecinoMenor& v = p.vecinos[i];
-    texto += "Un paso menor en " + v.direccion + " (" + M(v.a) + " x " + M(v.b) + " x " + M(v.h) +
-             "): no cumple " +
-             (v.falla.empty() ? std::string("(no se calcula)") : NombreComprobacion(v.falla)) +
-             "\n";
+    texto +=
+        "Un paso menor en " + v.direccion + " (" + M(v.a) + " x " + M(v.b) + " x " + M(v.h) +
+        "): no cumple " +
+        (v.falla ? std::string(NombreComprobacion(*v.falla)) : std::string("(no se calcula)")) +
+        "\n";
   }
   resultado_->setPlainText(QString::fromStdString(texto));
   aplicar_->setEnabled(true);

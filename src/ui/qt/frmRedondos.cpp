@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "checks/LineaArmado.h"
 #include "rebar/CArmador.h"
 #include "rebar/CRejilla.h"
 #include "rebar/Cdiametro.h"
@@ -172,6 +173,12 @@ void frmRedondos::Recalcula(int fila) {
   const float area = LeeCaja("Text1") / 10000.0f;
   float ancho = LeeCaja("Text2") / 100.0f;
   float recub = LeeCaja("Text4") / 100.0f;
+  // A footing face offers its bars by the footing's spacing rule, the one its checks judge.
+  const bool deZapata = !cara_.empty();
+  if (deZapata)
+    armador.LetReglaCabe([&](const std::string& linea) {
+      return CabeLineaArmado(*diametros_, linea, ancho, recub);
+    });
   armador.Ini(area, diametros_, ancho, false, 0.05f, 0.3f, 1, 1000, recub,
               static_cast<float>(GetMultiplo()));
   CRejilla rejilla;
@@ -181,7 +188,11 @@ void frmRedondos::Recalcula(int fila) {
     Mensaje(Icono::Info, "Ninguna disposición de barras de un diámetro da " +
                              FormatoDosDecimales(area * 10000.0f) + " cm2 en " +
                              FormatoDosDecimales(ancho * 100.0f) +
-                             " cm con separaciones entre 5 y 30 cm: cambie el área o el ancho.");
+                             (deZapata ? " cm con una distancia libre entre barras de al menos "
+                                         "un diámetro y 2 cm y separaciones de hasta 30 cm: "
+                                         "cambie el área o el ancho."
+                                       : " cm con separaciones entre 5 y 30 cm: cambie el área "
+                                         "o el ancho."));
 
   CSeccEstruc seccion;
   const bool hay = CreaSeccion(seccion);

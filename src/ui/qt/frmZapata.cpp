@@ -542,13 +542,13 @@ void frmZapata::MuestraComprobado() {
     for (const char* nombre : {"Label15", "Text19", "Label16", "Text20", "Text21"})
       formulario_.Control<QWidget>(nombre, i).setVisible(dos);
   const std::vector<CComprobacion>& lista = logica_->GetComprobaciones();
-  const auto busca = [&lista](const std::string& id, int n) -> const CComprobacion* {
+  const auto busca = [&lista](IdComprobacion id, int n) -> const CComprobacion* {
     for (const CComprobacion& c : lista)
       if (c.id == id && c.hipotesis == n) return &c;
     return nullptr;
   };
   // The overturning the checks judge, not the design's signed field (the report keeps that).
-  const auto vuelco = [&](const char* caja, int n, const char* id) {
+  const auto vuelco = [&](const char* caja, int n, IdComprobacion id) {
     const CComprobacion* c = busca(id, n);
     if (c == nullptr) return;
     std::string texto = "-";
@@ -559,13 +559,13 @@ void frmZapata::MuestraComprobado() {
     formulario_.LetTextoMostrado(PosicionControl(formulario_, caja, n - 1).value(), texto);
   };
   for (int n = 1; n <= 3; ++n) {
-    vuelco("Text6", n, "vuelco");
-    if (dos) vuelco("Text21", n, "vuelco_x");
+    vuelco("Text6", n, IdComprobacion::Vuelco);
+    if (dos) vuelco("Text21", n, IdComprobacion::VuelcoX);
   }
   // The soil pressure of the hypothesis whose edge pressure is nearest its limit (or beyond).
   const CComprobacion* gobierna = nullptr;
   for (const CComprobacion& c : lista)
-    if (c.id == "tension_borde" && c.UtilizacionPropia() &&
+    if (c.id == IdComprobacion::TensionBorde && c.UtilizacionPropia() &&
         (gobierna == nullptr || *c.UtilizacionPropia() > *gobierna->UtilizacionPropia()))
       gobierna = &c;
   if (gobierna == nullptr) {

@@ -296,7 +296,7 @@ QStringList Fila(const QString& texto, const QString& titulo) {
 double Comprobacion(const std::vector<CComprobacion>& lista, const std::string& id, int n,
                     bool limite) {
   for (const CComprobacion& c : lista)
-    if (c.id == id && c.hipotesis == n) return limite ? *c.limite : *c.valor;
+    if (TextoId(c.id) == id && c.hipotesis == n) return limite ? *c.limite : *c.valor;
   ADD_FAILURE() << id;
   return 0;
 }

@@ -58,7 +58,8 @@ TEST_F(DialogoCargasTipo, AcceptedLoadsAreCombinedAndTheFramesNameTheGoverningOn
   EXPECT_EQ(t.horizontalHeaderItem(1)->text(), "Combinación");
   bool media = false;
   for (int f = 0; f < t.rowCount(); ++f)
-    if (t.item(f, 0)->text().toStdString() == NombreComprobacion("tension_media"))
+    if (t.item(f, 0)->text().toStdString() ==
+        std::string(NombreComprobacion(IdComprobacion::TensionMedia)))
       media = t.item(f, 1)->text() == "CAR2";
   EXPECT_TRUE(media);
 

@@ -57,7 +57,7 @@ TEST(frmTerreno, SetsTheSoilAndTheCycleJudgesByIt) {
   // The cycle the dialog ran judged the bearing from the soil.
   bool hundimiento = false;
   for (const CComprobacion& c : ventana.Logica().GetComprobaciones())
-    hundimiento |= c.id == "hundimiento" && c.hipotesis == 1 && c.valor.has_value();
+    hundimiento |= c.id == IdComprobacion::Hundimiento && c.hipotesis == 1 && c.valor.has_value();
   EXPECT_TRUE(hundimiento);
   const QTableWidget& tabla = ventana.Comprobaciones().Tabla();
   bool enTabla = false;

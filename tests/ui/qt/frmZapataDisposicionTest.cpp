@@ -136,8 +136,8 @@ TEST_F(Disposicion, WithTwoDirectionsTheCornerPressureAndOverturningAboutXAreSho
   const CComprobacion* borde = nullptr;
   const CComprobacion* vueloX = nullptr;
   for (const CComprobacion& c : ventana.Logica().GetComprobaciones()) {
-    if (c.id == "tension_borde" && c.hipotesis == 1) borde = &c;
-    if (c.id == "vuelco_x" && c.hipotesis == 1) vueloX = &c;
+    if (c.id == IdComprobacion::TensionBorde && c.hipotesis == 1) borde = &c;
+    if (c.id == IdComprobacion::VuelcoX && c.hipotesis == 1) vueloX = &c;
   }
   ASSERT_TRUE(borde && borde->valor && vueloX && vueloX->valor);
   // N = 1000 + 97.76 kN, M = 200 kN·m about x over W = 2 x 2² / 6: 274.44 + 150 kN/m2 at the

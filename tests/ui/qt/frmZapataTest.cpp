@@ -153,16 +153,18 @@ TEST_F(Ventana, AspectoYMenusDelDiseno) {
 
 // The sizes and lines each button leaves are the logic's; here, the buttons and the status bar.
 TEST_F(Ventana, MasYMenosCambianLaZapataYConservanLasLineasQueCaben) {
-  LetCampo(frm, "redoSupe", "40 fi 12");  // needs 2.062 m
+  // 61 gaps of 12 + 20 mm between 5 cm covers need 2.052 m: b is 2.2 m, then 1.98 m.
+  LetCampo(frm, "redoSupe", "62 fi 12");
   Boton("Command4").click();
   EXPECT_EQ(Campo("h"), "0.66");
-  EXPECT_EQ(Campo("redoSupe"), "40 fi 12");
+  EXPECT_EQ(Campo("b"), "2.2");
+  EXPECT_EQ(Campo("redoSupe"), "62 fi 12");
   EXPECT_TRUE(ventana.statusBar()->currentMessage().isEmpty());
   Boton("Command5").click();
   EXPECT_EQ(Campo("h"), "0.594");
   EXPECT_EQ(Campo("redoSupe"), "");
   EXPECT_EQ(ventana.statusBar()->currentMessage(),
-            QStringLiteral("Armado quitado porque ya no cabe en la zapata: superior 40 fi 12."));
+            QStringLiteral("Armado quitado porque ya no cabe en la zapata: superior 62 fi 12."));
   EXPECT_TRUE(reg.Mensajes().empty());
 }
 
@@ -213,9 +215,12 @@ TEST_F(Ventana, EditLlevaLaLineaElegidaYRecalculaConservandoLaOtra) {
           filas.push_back(rejilla.item(r, 0)->text().toStdString());
           separaciones.push_back(rejilla.item(r, 3)->text().toStdString());
         }
-        EXPECT_EQ(filas, (std::vector<std::string>{"13 fi 10", "9 fi 12", "5 fi 16", "4 fi 20"}));
-        EXPECT_EQ(separaciones, (std::vector<std::string>{"fi 10 c/7", "fi 12 c/11", "fi 16 c/22",
-                                                          "fi 20 c/29"}));
+        // 20 fi 8 over the 0.9 m between covers leave 39 mm clear: the footing's rule admits
+        // them (a beam face's 5 cm between centres hid them).
+        EXPECT_EQ(filas, (std::vector<std::string>{"20 fi 8", "13 fi 10", "9 fi 12", "5 fi 16",
+                                                   "4 fi 20"}));
+        EXPECT_EQ(separaciones, (std::vector<std::string>{"fi 8 c/4", "fi 10 c/7", "fi 12 c/11",
+                                                          "fi 16 c/22", "fi 20 c/29"}));
         EXPECT_EQ(Hijo<QLabel>(d, "Label8").text().toStdString(), "");
         EligeYSale(d, "5 fi 16");
       }));
