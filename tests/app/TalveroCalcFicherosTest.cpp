@@ -47,7 +47,8 @@ class TalveroCalcFicheros : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::path(::testing::TempDir()) /
-          ("calc-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("calc-" + std::to_string(::getpid()) + "-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     Borra();
     fs::create_directories(dir);
   }

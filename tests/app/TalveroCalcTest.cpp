@@ -479,7 +479,8 @@ TEST(TalveroCalcDosEjes, LoadsAboutXGiveTheirFieldsAndObjectAndTravelInTheProjec
     EXPECT_LE(std::stod(Valor(armadoZ.salida, tag)), maximaZ + 0.005) << tag;
   EXPECT_GT(maximaZ, 0);
 
-  const std::string proyecto = ::testing::TempDir() + "talvero_calc_dos_ejes.xml";
+  const std::string proyecto =
+      ::testing::TempDir() + "talvero_calc_dos_ejes_" + std::to_string(::getpid()) + ".xml";
   std::ofstream(proyecto, std::ios::binary) << informe.salida;
   const CEjecucion reabierto = Ejecuta({"--datos", proyecto});
   EXPECT_EQ(reabierto.errores, "");

@@ -30,7 +30,7 @@ class Ficheros : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::path(::testing::TempDir()) /
-          ("ficheros-" +
+          ("ficheros-" + std::to_string(::getpid()) + "-" +
            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     Borra();
     fs::create_directories(dir);

@@ -4,6 +4,7 @@
 #include "ui/CLogicaZapata.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -482,7 +483,8 @@ TEST_F(LogicaZapata, MenuCommandsWithoutCalculation) {
 
 TEST_F(LogicaZapata, AutoCadSendsTheModelToTheCadSession) {
   logica.Inicia();
-  const std::string fichero = ::testing::TempDir() + "talvero_logica_autocad.dxf";
+  const std::string fichero =
+      ::testing::TempDir() + "talvero_logica_autocad_" + std::to_string(::getpid()) + ".dxf";
   CConectorDxf conector(fichero);
   ASSERT_TRUE(logica.AutoCad(conector));
   ASSERT_TRUE(conector.Guarda()) << conector.GetError();
