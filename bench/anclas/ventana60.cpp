@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     rejilla->addWidget(new QLineEdit(QStringLiteral("0.%1").arg(i), &ventana), i % 20,
                        2 * (i / 20) + 1);
   }
-  // The size of the main window's capture at 100 % on this machine (talvero --captura).
+  // The size of the main window's capture, which tools/mide-arranque passes (800 × 800 on the
+  // offscreen platform, whose screen bounds the window); 660 × 580 without one.
   const int ancho = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 660;
   const int alto = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 580;
   ventana.resize(ancho, alto);

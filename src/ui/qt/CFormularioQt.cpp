@@ -72,7 +72,7 @@ void CFormularioQt::Construye(QWidget& lienzo) {
     if (c.tipo == TipoControl::Marco) marcos[c.nombre] = w;
     widgets_.push_back(w);
   }
-  AplicaDiseno();
+  AplicaDiseno(true);
   Coloca();
   if (principal_) return;  // the main window sizes itself around its client area
   if (def_.bordeFijo) {
@@ -223,13 +223,15 @@ QWidget* CFormularioQt::CreaWidget(const CDefControl& c, QWidget& padre) {
   return w;
 }
 
-void CFormularioQt::AplicaDiseno() {
+void CFormularioQt::AplicaDiseno(bool recienCreados) {
   for (int pos = 0; pos < NumControles(); ++pos) {
     const CDefControl& c = Def(pos);
     QWidget& w = Widget(pos);
     w.setProperty("tag", QString::fromStdString(c.tag));
     w.setEnabled(c.habilitado);
-    w.setVisible(c.visible);
+    // Showing a child of a window not yet shown polishes it and sizes it, which showing the
+    // window does anyway.
+    if (!recienCreados || !c.visible) w.setVisible(c.visible);
     w.setToolTip(QString());
     if (auto* opcion = qobject_cast<QRadioButton*>(&w)) {
       opcion->setText(QString::fromStdString(c.texto));

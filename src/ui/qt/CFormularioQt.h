@@ -84,7 +84,9 @@ class CFormularioQt : public IFormulario {
   const CDefControl& Def(int pos) const;
   QWidget* CreaWidget(const CDefControl& c, QWidget& padre);
   // Puts every control back to its design state (a window reloaded after unloading).
-  void AplicaDiseno();
+  // `recienCreados`: the widgets were just made; a child is then only hidden when its design
+  // hides it, since it shows with its window otherwise.
+  void AplicaDiseno(bool recienCreados = false);
 
   void Construye(QWidget& lienzo);
   // Places and sizes every control and sets the faces for the current scale.

@@ -14,7 +14,9 @@
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "checks/CEvaluadorZapata.h"
 #include "checks/Comprobaciones.h"
@@ -34,11 +36,36 @@ const QColor kRojo(255, 160, 160);
 const QColor kFondoCumple(220, 240, 220);
 const QColor kFondoNoCumple(255, 215, 215);
 
-// The use cell: a bar as long as the utilisation (full at the limit), red beyond it, the figure
-// over it.
-class CDelegadoUso : public QStyledItemDelegate {
+// A cell measured as the styled delegate measures it. While the columns are fitted (Mide), a
+// text already measured in its column is not measured again: during a fit the face and the style
+// stay, and nothing else that sizes these cells varies within a column (the alignment is the
+// column's; the colours size nothing).
+class CDelegadoMedido : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+    if (!midiendo_) return QStyledItemDelegate::sizeHint(opcion, indice);
+    const std::pair<int, QString> clave(indice.column(), indice.data(Qt::DisplayRole).toString());
+    auto it = medidas_.find(clave);
+    if (it == medidas_.end())
+      it = medidas_.emplace(clave, QStyledItemDelegate::sizeHint(opcion, indice)).first;
+    return it->second;
+  }
+  void Mide(bool midiendo) {
+    midiendo_ = midiendo;
+    medidas_.clear();
+  }
+
+ private:
+  bool midiendo_ = false;
+  mutable std::map<std::pair<int, QString>, QSize> medidas_;
+};
+
+// The use cell: a bar as long as the utilisation (full at the limit), red beyond it, the figure
+// over it.
+class CDelegadoUso : public CDelegadoMedido {
+ public:
+  using CDelegadoMedido::CDelegadoMedido;
   void paint(QPainter* p, const QStyleOptionViewItem& opcion,
              const QModelIndex& indice) const override {
     const QVariant uso = indice.data(frmComprobaciones::kRolUso);
@@ -50,7 +77,7 @@ class CDelegadoUso : public QStyledItemDelegate {
     }
     QStyleOptionViewItem texto = opcion;
     texto.backgroundBrush = Qt::NoBrush;
-    QStyledItemDelegate::paint(p, texto, indice);
+    CDelegadoMedido::paint(p, texto, indice);
   }
 };
 
@@ -86,6 +113,7 @@ frmComprobaciones::frmComprobaciones(frmZapata& ventana) : QObject(&ventana), ve
   // Fitted once per update: fitting while the rows are filled costs each cell all the rows.
   tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   tabla_->horizontalHeader()->setStretchLastSection(true);
+  tabla_->setItemDelegate(new CDelegadoMedido(tabla_));
   tabla_->setItemDelegateForColumn(kUso, new CDelegadoUso(tabla_));
   ventana.Divisor().addWidget(tabla_);
   ventana.Divisor().setStretchFactor(1, 0);
@@ -191,7 +219,14 @@ void frmComprobaciones::Actualiza() {
       tabla_->setItem(fila, col, celda);
     }
   }
+  // Most texts repeat down a column ("cumple", "-", an article): each is measured once.
+  const auto mide = [this](bool midiendo) {
+    static_cast<CDelegadoMedido*>(tabla_->itemDelegate())->Mide(midiendo);
+    static_cast<CDelegadoMedido*>(tabla_->itemDelegateForColumn(kUso))->Mide(midiendo);
+  };
+  mide(true);
   for (int col = 0; col < kTexto; ++col) tabla_->resizeColumnToContents(col);
+  mide(false);
   tabla_->setUpdatesEnabled(true);
 
   // The banner: the first failing check in words, or the one nearest its limit.

@@ -58,6 +58,7 @@
 #include "ui/qt/LetraInforme.h"
 #include "ui/qt/Resaltado.h"
 #include "ui/qt/frmAcerca.h"
+#include "ui/qt/frmCargas.h"
 #include "ui/qt/frmCargasTipo.h"
 #include "ui/qt/frmComprobaciones.h"
 #include "ui/qt/frmDiam.h"
@@ -97,10 +98,9 @@ constexpr int kEscalas[] = {100, 125, 150, 175, 200};
 frmZapata::frmZapata(QWidget* padre)
     : QMainWindow(padre),
       formulario_(VentanaZapata(), *this, Lienzo(*this)),
-      cargas_(this),
-      logica_(std::make_unique<CLogicaZapata>(formulario_, cargas_.Formulario(), *this)) {
-  cargas_.LetAcciones([this] { logica_->GetCargas().Acepta(); },
-                      [this] { logica_->GetCargas().Cancela(); });
+      formularioCargas_([this]() -> IFormulario& { return Cargas().Formulario(); }),
+      logica_(std::make_unique<CLogicaZapata>(formulario_, formularioCargas_, *this)) {
+  ++aplazaVistas_;
   escalaBase_ = formulario_.GetEscala();
   Dispone();
   logica_->alCambiarHistorial = [this] { ActualizaHistorial(); };
@@ -148,7 +148,20 @@ frmZapata::frmZapata(QWidget* padre)
   CreaAtajos();
   ProyectoLimpio();
   AjustaTamanyo();
+  --aplazaVistas_;
+  DibujaAplazadas();
   listo_ = true;
+}
+
+frmCargas& frmZapata::Cargas() {
+  if (!cargas_) {
+    cargas_ = std::make_unique<frmCargas>(this);
+    cargas_->LetAcciones([this] { logica_->GetCargas().Acepta(); },
+                         [this] { logica_->GetCargas().Cancela(); });
+    // At the window's scale, as if it had been built with the window and followed "Ver".
+    if (cargas_->Formulario().GetEscala() != escalaBase_) cargas_->Formulario().Escala(escalaBase_);
+  }
+  return *cargas_;
 }
 
 frmZapata::~frmZapata() {
@@ -312,7 +325,7 @@ void frmZapata::LetPorcentajeEscala(int porcentaje) {
   const int guardado = PorcentajeEscala();
   for (QAction* a : escalas_->actions()) a->setChecked(a->data().toInt() == guardado);
   escalaBase_ = FactorEscala(guardado);
-  cargas_.Formulario().Escala(escalaBase_);
+  if (cargas_) cargas_->Formulario().Escala(escalaBase_);
   AjustaTamanyo();
 }
 
@@ -458,7 +471,8 @@ void frmZapata::Dispone() {
 }
 
 void frmZapata::AjustaTamanyo() {
-  formulario_.Escala(escalaBase_);
+  // The window's own controls were just built at this scale when the window is being built.
+  if (listo_ || formulario_.GetEscala() != escalaBase_) formulario_.Escala(escalaBase_);
   // Menus are windows of their own: they take the face by hand.
   const QFont letra = font();
   menuBar()->setFont(letra);
@@ -499,6 +513,19 @@ void frmZapata::Reparte() {
   const int alto = divisor_->height() - divisor_->handleWidth();
   const int filas = std::min(7 * (fontMetrics().height() + 6), alto / 3);
   divisor_->setSizes({alto - filas, filas});
+}
+
+void frmZapata::setVisible(bool visible) {
+  ++aplazaVistas_;
+  QMainWindow::setVisible(visible);
+  --aplazaVistas_;
+  DibujaAplazadas();
+}
+
+void frmZapata::DibujaAplazadas() {
+  if (aplazaVistas_ > 0 || !vistasPendientes_) return;
+  vistasPendientes_ = false;
+  if (logica_->GetProbZap().GetHayZapata()) logica_->DibujaVistas();
 }
 
 void frmZapata::showEvent(QShowEvent* evento) {
@@ -588,9 +615,8 @@ void frmZapata::ConectaEntradas() {
   logica_->Entrada().alMarcar = [this](int pos, bool rechazado) {
     MarcaRechazo(formulario_.Widget(pos), rechazado);
   };
-  CFormularioQt& cargas = cargas_.Formulario();
-  logica_->GetCargas().Entrada().alMarcar = [&cargas](int pos, bool rechazado) {
-    MarcaRechazo(cargas.Widget(pos), rechazado);
+  logica_->GetCargas().Entrada().alMarcar = [this](int pos, bool rechazado) {
+    MarcaRechazo(Cargas().Formulario().Widget(pos), rechazado);
   };
   for (const CCampoNumerico& c : logica_->Entrada().Campos()) {
     auto& caja = formulario_.Control<QLineEdit>(c.nombre, c.indice);
@@ -683,6 +709,10 @@ void frmZapata::Estado(const std::string& texto) {
 QAction& frmZapata::Menu(const std::string& nombre) const { return *menus_.at(nombre); }
 
 std::unique_ptr<ICuadro> frmZapata::CuadroVista(int numVista) {
+  if (aplazaVistas_ > 0) {
+    vistasPendientes_ = true;
+    return nullptr;
+  }
   auto cuadro = std::make_unique<CCuadroDibujo>();
   cuadro->IniciaAPelo(formulario_.Control<CCajaImagen>(kImagenVista, numVista));
   return cuadro;

@@ -11,8 +11,8 @@
 
 #include "ui/IServiciosZapata.h"
 #include "ui/qt/CConectorVisor.h"
+#include "ui/qt/CFormularioDiferido.h"
 #include "ui/qt/CFormularioQt.h"
-#include "ui/qt/frmCargas.h"
 
 class QAction;
 class QBoxLayout;
@@ -27,6 +27,7 @@ class QSplitter;
 namespace talvero {
 
 class CAvisosDiseno;
+class frmCargas;
 class CDiagramaPresiones;
 class CPanelVistas;
 class frmComprobaciones;
@@ -112,6 +113,8 @@ class frmZapata : public QMainWindow, public IServiciosZapata {
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
+  // Showing lays the window out more than once: the views are drawn once, at their final size.
+  void setVisible(bool visible) override;
   void showEvent(QShowEvent* evento) override;
 
  private:
@@ -142,9 +145,15 @@ class frmZapata : public QMainWindow, public IServiciosZapata {
   void EnviaAlVisor();
   // After each set-up cycle: an open viewer follows the window's footing.
   void TrasCiclo();
+  // The views asked for while their drawing was put off (see aplazaVistas_), drawn now.
+  void DibujaAplazadas();
+
+  // The loads dialog, built the first time the logic or the window reaches it.
+  frmCargas& Cargas();
 
   CFormularioQt formulario_;
-  frmCargas cargas_;
+  std::unique_ptr<frmCargas> cargas_;
+  CFormularioDiferido formularioCargas_;
   std::unique_ptr<CLogicaZapata> logica_;
   std::map<std::string, QAction*> menus_;
   CConectorVisor visor_{this};
@@ -165,6 +174,10 @@ class frmZapata : public QMainWindow, public IServiciosZapata {
   QLabel* resumenCargas_ = nullptr;
   QComboBox* unidades_ = nullptr;
   bool listo_ = false;
+  // While the window is built or shown, a drawing of the views is only noted (vistasPendientes_)
+  // and made once at the end: each layout pass would otherwise draw them at a passing size.
+  int aplazaVistas_ = 0;
+  bool vistasPendientes_ = false;
   bool repartido_ = false;
   int anchoResultados_ = 0;  // the results' column without scrolling across
 };

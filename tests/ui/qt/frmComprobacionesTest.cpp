@@ -6,10 +6,12 @@
 
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTableWidget>
 #include <string>
 #include <vector>
@@ -118,6 +120,44 @@ TEST_F(PanelComprobaciones, OneRowPerCheckWithUnitsFailingOnesFirstInRedAndTheVe
   EXPECT_EQ(t.item(bien, 0)->background().style(), Qt::NoBrush);
   EXPECT_TRUE(panel.Veredicto().text().startsWith("NO CUMPLE — "));
   EXPECT_FALSE(panel.Veredicto().isHidden());
+}
+
+// The columns are fitted as Qt's own item delegate fits them, row by row: at start, shown at
+// another scale, and with the rows of a flexible footing with loads about both axes.
+TEST_F(PanelComprobaciones, TheColumnsFitTheirTextsAsQtMeasuresThem) {
+  const auto comprueba = [&] {
+    QTableWidget& t = panel.Tabla();
+    std::vector<int> anchos;
+    for (int col = 0; col < frmComprobaciones::kTexto; ++col) anchos.push_back(t.columnWidth(col));
+    QTableWidget copia(t.rowCount(), t.columnCount());
+    copia.setFont(t.font());
+    copia.horizontalHeader()->setFont(t.horizontalHeader()->font());
+    for (int col = 0; col < t.columnCount(); ++col)
+      copia.setHorizontalHeaderItem(col, t.horizontalHeaderItem(col)->clone());
+    for (int f = 0; f < t.rowCount(); ++f)
+      for (int col = 0; col < t.columnCount(); ++col)
+        copia.setItem(f, col, t.item(f, col)->clone());
+    for (int col = 0; col < frmComprobaciones::kTexto; ++col) {
+      SCOPED_TRACE(col);
+      copia.resizeColumnToContents(col);
+      EXPECT_EQ(anchos[static_cast<std::size_t>(col)], copia.columnWidth(col));
+    }
+  };
+  {
+    SCOPED_TRACE("al empezar");
+    comprueba();
+  }
+  struct CEscalaRecordada {
+    ~CEscalaRecordada() { QSettings().remove("Ver"); }
+  } recordada;
+  ventana.Menu("mnuEscala150").trigger();
+  LetCampo("a", "4");
+  LetCampo("redoInfeZ", "14 fi 12");
+  CMatriz& m = ventana.Logica().GetMatHipNMV();
+  m(1, 4) = -20.0f, m(2, 1) = -57.0f;
+  Calcula(57, 3);
+  SCOPED_TRACE("flexible, a 150 %");
+  comprueba();
 }
 
 TEST_F(PanelComprobaciones, FlexibleOverturningAndSlidingFootingsDoNotComply) {

@@ -107,7 +107,7 @@ TEST_F(Escala, NadaSeCortaA100Y150PorCiento) {
   EXPECT_GT(ventana.Formulario().Control<QLineEdit>("Text1", 2).width(),
             a100Campo * 1.4);  // the fields grow with the scale
   EtiquetasCaben(ventana);
-  // The loads dialog, built once with the window, follows the new scale.
+  // The loads dialog follows the new scale.
   QWidget* cargas = nullptr;
   ASSERT_TRUE(ConModal(
       [&] { ventana.Menu("mnuPuntuales").trigger(); },
@@ -125,6 +125,34 @@ TEST_F(Escala, NadaSeCortaA100Y150PorCiento) {
   frmZapata otra;
   EXPECT_TRUE(otra.Menu("mnuEscala150").isChecked());
   EXPECT_EQ(otra.Formulario().GetEscala(), ventana.Formulario().GetEscala());
+}
+
+// The loads dialog is built the first time it opens: at its window's scale, even when another
+// window has stored another scale since, as if it had been built with its window; once built,
+// it follows "Ver" as before.
+TEST_F(Escala, ElDialogoDeCargasTomaLaEscalaDeSuVentana) {
+  const auto letraCargas = [](frmZapata& ventana) {
+    int letra = 0;
+    EXPECT_TRUE(ConModal([&] { ventana.Menu("mnuPuntuales").trigger(); },
+                         [&](QWidget& d) {
+                           letra = d.findChild<QLineEdit*>("Text1(0)")->font().pixelSize();
+                           d.close();
+                         }));
+    return letra;
+  };
+  const auto letraVentana = [](frmZapata& ventana) {
+    return ventana.Formulario().Control<QLineEdit>("Text1", 2).font().pixelSize();
+  };
+  frmZapata ventana;
+  ventana.Menu("mnuEscala150").trigger();
+  frmZapata otra;
+  otra.Menu("mnuEscala100").trigger();
+  ASSERT_EQ(PorcentajeEscala(), 100);
+  ASSERT_GT(letraVentana(ventana), letraVentana(otra));
+  EXPECT_EQ(letraCargas(ventana), letraVentana(ventana));
+  EXPECT_EQ(letraCargas(otra), letraVentana(otra));
+  ventana.Menu("mnuEscala200").trigger();
+  EXPECT_EQ(letraCargas(ventana), letraVentana(ventana));
 }
 
 TEST_F(Escala, LosDialogosEscalanSinCortarTextos) {

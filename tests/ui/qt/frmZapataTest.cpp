@@ -389,6 +389,30 @@ TEST_F(Ventana, LasVistasSeEncuadranSobreLaZapata) {
   }
 }
 
+// Built and shown, the window draws its views once at their last size: each is what a drawing
+// made then gives, not a smaller one stretched, and the shown one is not the unshown one.
+TEST_F(Ventana, LasVistasSeDibujanASuTamanyoAlMostrarse) {
+  const auto vistas = [&] {
+    std::vector<QImage> imagenes;
+    for (int i = 0; i < 3; ++i)
+      imagenes.push_back(frm.Control<CCajaImagen>("Picture1", i).Imagen().copy());
+    return imagenes;
+  };
+  const std::vector<QImage> sinMostrar = vistas();
+  ventana.Logica().DibujaVistas();
+  EXPECT_EQ(vistas(), sinMostrar);
+  ventana.resize(ventana.width() + 120, ventana.height() + 90);
+  ventana.show();
+  const std::vector<QImage> mostradas = vistas();
+  ventana.Logica().DibujaVistas();
+  const std::vector<QImage> redibujadas = vistas();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NE(mostradas[i].size(), sinMostrar[i].size());
+    EXPECT_EQ(mostradas[i], redibujadas[i]);
+  }
+}
+
 TEST_F(Ventana, SinImpresoraOfreceUnPdfConElInforme) {
   const QString ruta = QDir::temp().filePath("talvero-prueba-informe.pdf");
   QFile::remove(ruta);
