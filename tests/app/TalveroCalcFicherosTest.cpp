@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "support/FicherosPrueba.h"
+
 namespace talvero {
 namespace {
 
@@ -46,9 +48,7 @@ struct CEjecucion {
 class TalveroCalcFicheros : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::path(::testing::TempDir()) /
-          ("calc-" + std::to_string(::getpid()) + "-" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = prueba::CarpetaDePrueba("calc");
     Borra();
     fs::create_directories(dir);
   }

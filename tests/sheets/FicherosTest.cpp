@@ -29,9 +29,7 @@ using prueba::LeeTodo;
 class Ficheros : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::path(::testing::TempDir()) /
-          ("ficheros-" + std::to_string(::getpid()) + "-" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = prueba::CarpetaDePrueba("ficheros");
     Borra();
     fs::create_directories(dir);
   }

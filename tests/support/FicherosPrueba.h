@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Helpers for tests of file writing: a lowered file size limit, a folder's listing, whole reads.
+// Helpers for tests of file writing: a test's own folder, a lowered file size limit, a folder's
+// listing, whole reads.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -12,6 +15,14 @@
 #include <string>
 
 namespace talvero::prueba {
+
+// The folder a test writes its files in, named after the test and the process, so that two
+// suites run at once (two build trees) never share or remove each other's files.
+inline std::filesystem::path CarpetaDePrueba(const std::string& prefijo) {
+  return std::filesystem::path(::testing::TempDir()) /
+         (prefijo + "-" + std::to_string(::getpid()) + "-" +
+          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
 
 // While alive, files of this process cannot grow past `bytes`; writes beyond fail with EFBIG
 // instead of raising SIGXFSZ.

@@ -25,6 +25,8 @@
 #include "ui/CServiciosMemoria.h"
 #include "ui/TablasVentanas.h"
 
+#include "support/FicherosPrueba.h"
+
 namespace talvero {
 namespace {
 
@@ -72,9 +74,7 @@ struct CVentana {
 class Proyecto : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::path(::testing::TempDir()) /
-          ("proyecto-" + std::to_string(::getpid()) + "-" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = prueba::CarpetaDePrueba("proyecto");
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

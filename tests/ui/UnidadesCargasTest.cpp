@@ -24,6 +24,8 @@
 #include "ui/CServiciosMemoria.h"
 #include "ui/TablasVentanas.h"
 
+#include "support/FicherosPrueba.h"
+
 namespace talvero {
 namespace {
 
@@ -66,9 +68,7 @@ struct CVentana {
 class Unidades : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::path(::testing::TempDir()) /
-          ("unidades-" + std::to_string(::getpid()) + "-" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = prueba::CarpetaDePrueba("unidades");
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
