@@ -227,8 +227,9 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
   // fails only that is the one that fails least, and the search stops at it.
   int cotaFallos = 0;
   {
+    // The verdict is no failure of its own: the list goes without it.
     const std::vector<CComprobacion> sinBarras =
-        conTerreno(ComprobacionesConVeredicto(e, datos_.parametros));
+        conTerreno(ComprobacionesComunes(e, datos_.parametros));
     const auto sinRemedio = [](const CComprobacion& k) { return FallaSinRemedio(k, true); };
     cotaFallos = static_cast<int>(std::count_if(sinBarras.begin(), sinBarras.end(), sinRemedio));
     if (soloSiCumple && cotaFallos > 0) {
@@ -270,7 +271,7 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
       // The area across z the checks ask with this line along x under it.
       prob.CambiaArmado(c.linea, datos_.redoSupe, "");
       conX = CEntradaComprobaciones::DeProblema(prob, *elem);
-      const std::vector<CComprobacion> sinZ = ComprobacionesConVeredicto(conX, datos_.parametros);
+      const std::vector<CComprobacion> sinZ = ComprobacionesComunes(conX, datos_.parametros);
       const CComprobacion* areaZ = BuscaId(sinZ, IdComprobacion::ArmaduraInferiorZ);
       arreglosZ =
           Arreglos(areaZ != nullptr ? areaZ->limite.value_or(0) : 0, diametros, e.a, recub, e.b);

@@ -119,6 +119,7 @@ bool CZapata::IniDesdeDatos(const CDatosZapata& datos) {
 
 bool CZapata::CreaBaseYTerreno(float a, float h, float b, float h_2, float rec) {
   zapataT_ = std::make_unique<CEstru3D>();
+  base_ = terreno_ = pilastra_ = nullptr;
   if (rec <= 0) Mensaje(Icono::Error, "Recubrimiento erroneo");
   // A negative cover would put the bars outside the concrete and the effective depth above h.
   if (rec < 0) return false;
@@ -129,9 +130,12 @@ bool CZapata::CreaBaseYTerreno(float a, float h, float b, float h_2, float rec) 
   }
   zapataT_->Ini(diametros_);
   if (!zapataT_->AnyadePieza(kBase, 1, Cmateria::kHormigon, hormigon_, a, h, b, 1)) return false;
+  base_ = zapataT_->GetPieza(kBase);
   if (h_2 <= 0) return true;
-  if (zapataT_->AnyadePieza(kTerreno, 3, Cmateria::kTierra, tierra_, a, h_2, b, 1))
+  if (zapataT_->AnyadePieza(kTerreno, 3, Cmateria::kTierra, tierra_, a, h_2, b, 1)) {
     zapataT_->PosicionaPieza(kTerreno, 0, (h + h_2) / 2, 0, 0, 0, 0);
+    terreno_ = zapataT_->GetPieza(kTerreno);
+  }
   return true;
 }
 
@@ -140,6 +144,7 @@ bool CZapata::AnyadePilastra(float x, float y, float z, float dimXX, float dimYY
   if (zapataT_->AnyadePieza(kPilastra, 1, Cmateria::kHormigon, std::move(material), dimXX, dimYY,
                             dimZZ, 1)) {
     zapataT_->PosicionaPieza(kPilastra, x, y, z, 0, 0, 90);
+    pilastra_ = zapataT_->GetPieza(kPilastra);
     return true;
   }
   Mensaje(Icono::Error, "No se ha podido añadir pilastra.");
@@ -335,7 +340,13 @@ void CZapata::GetCoorPtoIni3D(const std::string& sref, float& x, float& y, float
 }
 
 CPieza3D* CZapata::GetPieza(std::string_view ref) const {
-  return zapataT_ != nullptr ? zapataT_->GetPieza(ref) : nullptr;
+  if (zapataT_ == nullptr) return nullptr;
+  // The three pieces' own names, spelt exactly, name the kept pieces (names differ in more than
+  // case); any other spelling goes to the structure's search, which folds case.
+  if (ref == kBase) return base_;
+  if (ref == kTerreno) return terreno_;
+  if (ref == kPilastra) return pilastra_;
+  return zapataT_->GetPieza(ref);
 }
 
 CPieza3D& CZapata::Pieza(std::string_view ref) const {

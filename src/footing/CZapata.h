@@ -153,6 +153,11 @@ class CZapata : public CObjDatBase {
   float DiametroArmaX() const;
 
   std::unique_ptr<CEstru3D> zapataT_;
+  // The base, the soil and the pedestal of zapataT_ (null until built): the sizing path asks for
+  // them by name thousands of times per search, and a name compared once per piece adds up.
+  CPieza3D* base_ = nullptr;
+  CPieza3D* terreno_ = nullptr;
+  CPieza3D* pilastra_ = nullptr;
   // The bottom bars along z: a line of its own, turned a quarter about y from the base.
   std::unique_ptr<Carmasec> armaZ_;
   mutable std::optional<float> diametroArmaX_;

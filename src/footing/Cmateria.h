@@ -39,8 +39,10 @@ class Cmateria {
   struct CPropiedad {
     float valor = 0;
     bool definida = false;
-    std::string nombre;
-    std::string descripcion;
+    // Texts of the property table, which live for ever: a material is copied with every footing
+    // the sizing tries, and two strings per property were allocated each time.
+    const char* nombre = "";
+    const char* descripcion = "";
   };
   const CPropiedad& Propiedad(std::int32_t propMater) const;
 

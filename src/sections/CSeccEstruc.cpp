@@ -82,6 +82,16 @@ bool CSeccEstruc::IniRectang(std::int32_t tipoMaterial, float dimZZ, float dimYY
                       std::move(diametros), 0, false);
 }
 
+bool CSeccEstruc::IniRectangComo(const CSeccEstruc& igual,
+                                 std::shared_ptr<const Cdiametro> diametros) {
+  VERIFICA(igual.tipoSecc_ == 1 && igual.HayPuntosContorno(), "sección modelo no rectangular");
+  puntos_ = igual.puntos_;
+  // The arguments IniRectang gave Ini for it: no torsion constant given, centre at the origin.
+  return Ini(1, igual.tipoMaterial_, igual.cantoY_, igual.cantoZ_, igual.Iyy_, igual.Izz_,
+             igual.Izy_, 0, igual.area_, igual.Yg_, igual.Zg_, std::nullopt, std::move(diametros),
+             false);
+}
+
 bool CSeccEstruc::IniCircular(std::int32_t tipoMaterial, float diametro,
                               std::shared_ptr<const Cdiametro> diametros) {
   // A circle without size has no properties to check: refused like a rectangle without size.

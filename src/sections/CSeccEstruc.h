@@ -43,6 +43,9 @@ class CSeccEstruc : public CSeccGBase {
   // Rectangle dimYY along y by dimZZ along z centred on the origin (note: z depth first).
   bool IniRectang(std::int32_t tipoMaterial, float dimZZ, float dimYY,
                   std::shared_ptr<const Cdiametro> diametros = nullptr);
+  // The same rectangle as `igual`, itself built by IniRectang: its outline and properties are
+  // taken rather than found again (a prismatic piece's two ends are one section).
+  bool IniRectangComo(const CSeccEstruc& igual, std::shared_ptr<const Cdiametro> diametros);
   bool IniCircular(std::int32_t tipoMaterial, float diametro,
                    std::shared_ptr<const Cdiametro> diametros = nullptr);
   // Kind 1 or 3 from a closed contour (point table, column 1 y, column 2 z).

@@ -70,7 +70,7 @@ bool CPieza3D::IniRectang(const std::string& ref, std::int32_t tipoPieza,
   seccIni_ = std::make_unique<CSeccEstruc>();
   seccFin_ = std::make_unique<CSeccEstruc>();
   if (!seccIni_->IniRectang(tipoMaterialdat, dimZZ, dimYY, diametros) ||
-      !seccFin_->IniRectang(tipoMaterialdat, dimZZ, dimYY, diametros)) {
+      !seccFin_->IniRectangComo(*seccIni_, diametros)) {
     Mensaje(Icono::Error, "Error en la creación de " + ref);
     return false;
   }

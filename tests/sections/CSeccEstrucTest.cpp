@@ -195,6 +195,32 @@ TEST(CSeccEstrucTest, RectanguloRecibeAnchoAntesQueCanto) {
   EXPECT_TRUE(reg.Textos().empty());
 }
 
+// A piece's far end takes its rectangle from the near one: the same depths, area, inertias,
+// torsion constant, material and outline as the 0.4 x 0.6 m rectangle found by hand above.
+TEST(CSeccEstrucTest, RectanguloComoOtroTomaSusPropiedades) {
+  CSeccEstruc modelo;
+  ASSERT_TRUE(modelo.IniRectang(3, 0.6f, 0.4f));
+  CSeccEstruc copia;
+  ASSERT_TRUE(copia.IniRectangComo(modelo, CatalogoEuro()));
+  EXPECT_EQ(copia.GetTipoSecc(), 1);
+  EXPECT_EQ(copia.GetTipoMaterial(), 3);
+  EXPECT_NEAR(copia.GetCantoY(), 0.4f, kTol);
+  EXPECT_NEAR(copia.GetCantoZ(), 0.6f, kTol);
+  EXPECT_NEAR(copia.GetArea(), 0.24f, kTol);
+  EXPECT_NEAR(copia.GetIzz(), 0.6f * 0.064f / 12, 1e-8f);
+  EXPECT_NEAR(copia.GetIyy(), 0.4f * 0.216f / 12, 1e-8f);
+  EXPECT_NEAR(copia.GetIT(), CSeccEstruc::JRectangulo(0.6f, 0.4f), 1e-8f);
+  ASSERT_TRUE(copia.HayPuntosContorno());
+  struct Caso {
+    std::int32_t orienta;
+    float valor;
+  };
+  for (const Caso c : {Caso{0, -0.2f}, Caso{1, -0.3f}, Caso{2, 0.2f}, Caso{3, 0.3f}}) {
+    SCOPED_TRACE(c.orienta);
+    EXPECT_NEAR(copia.GetCoorExtrema(c.orienta), c.valor, kTol);
+  }
+}
+
 TEST(CSeccEstrucTest, GeneraContornoConYSinDesplazamiento) {
   auto secc = Rectangulo();
   std::int32_t np = 0;
