@@ -9,6 +9,7 @@
 #include <string>
 
 #include "checks/CDimensionador.h"
+#include "checks/CEntradaComprobaciones.h"
 
 namespace talvero {
 namespace {
@@ -18,6 +19,29 @@ CAccionesTipo Acciones(double g, double q) {
   a.casos[Indice(TipoAccion::G)][ComponenteCarga::N] = g;
   a.casos[Indice(TipoAccion::Q)][ComponenteCarga::N] = q;
   return a;
+}
+
+// The judge tries only bars the minimum diameter admits (12 mm, EHE-08 58.8.2): a small footing
+// that fails names what it lacks with such bars, never the thin bars nobody would place.
+TEST(EvaluadorZapata, TriesOnlyBarsOfTheMinimumDiameter) {
+  CDatosDimension datos;
+  datos.matHipNMV(1, 1) = -100;  // P_1 = 10 t
+  CEvaluadorZapata evaluador(datos);
+  for (const float a : {0.8f, 0.95f, 1.2f, 2.0f}) {
+    for (const float h : {0.3f, 0.5f, 0.75f}) {
+      SCOPED_TRACE(std::to_string(a) + " x " + std::to_string(h));
+      const CEvaluacionCandidato e = evaluador.Evalua(a, a, h);
+      if (!e.valida) continue;
+      for (const std::string& linea : {e.redoInfe, e.redoInfeZ}) {
+        int n = 0;
+        double phi = 0;
+        if (!CEntradaComprobaciones::LeeLineaBarras(linea, n, phi)) continue;
+        EXPECT_GE(phi, 12.0) << linea;
+      }
+      EXPECT_NE(e.falla, IdComprobacion::DiametroMinimo);
+      EXPECT_NE(e.falla, IdComprobacion::DiametroMinimoZ);
+    }
+  }
 }
 
 // Random candidates, with direct hypotheses (in one plane, in both, with a line across z given)
