@@ -13,6 +13,7 @@
 #include "rebar/Cdiametro.h"
 #include "sheets/Numeros.h"
 #include "sheets/Verifica.h"
+#include "solid/CPieza3D.h"
 
 namespace talvero {
 
@@ -51,6 +52,10 @@ CEntradaComprobaciones CEntradaComprobaciones::DeProblema(const CProbZap& prob,
   // Taken from the overhangs so that the pedestal gives back exactly the footing's classification.
   e.a_1 = e.a - 2 * static_cast<double>(z.GetVueloX());
   e.b_1 = e.b - 2 * static_cast<double>(z.GetVueloZ());
+  // A pedestal narrower than the base's single-precision step leaves nothing between the
+  // overhangs (b_1 = 1e-7 m on b = 50 m): its own size then.
+  if (!(e.a_1 > 0)) e.a_1 = z.GetPieza("Pilastra")->GetCantoIniY();
+  if (!(e.b_1 > 0)) e.b_1 = z.GetPieza("Pilastra")->GetCantoIniZ();
   float coefSCf = 0, coefPPf = 0;
   prob.GetCoefSC(coefSCf);
   prob.GetCoefPP(coefPPf);

@@ -43,6 +43,20 @@ TEST(TalveroCalc, DefaultReportKeepsTheReportFieldsLineEnds) {
   EXPECT_EQ(r.salida.substr(r.salida.size() - 2), "\r\n");
 }
 
+// A pedestal thinner than the base's single-precision step (1e-7 m on 50 m) is within its range:
+// it is checked, not stopped on. 10^6 kN on 50 x 50 m is 400 kN/m2 before weights, over the
+// 200 kN/m2 allowed: the mean pressure fails.
+TEST(TalveroCalc, APedestalBelowTheBaseResolutionIsChecked) {
+  const CEjecucion r = Ejecuta({"a=50", "b=50", "h=10", "b_1=0.0000001", "P_1=100000",
+                                "MM_1=-100000", "rec=1", "h_2=0", "--salida", "comprobaciones"});
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  const std::vector<std::string> lineas = Lineas(r.salida);
+  ASSERT_FALSE(lineas.empty());
+  EXPECT_EQ(lineas.back().rfind("veredicto\t-\t-\t-\tno cumple", 0), 0u) << lineas.back();
+  EXPECT_NE(r.salida.find("tension_media\t1\t"), std::string::npos);
+  EXPECT_NE(lineas.back().find("tensión media, hipótesis 1"), std::string::npos);
+}
+
 TEST(TalveroCalc, FieldsOfTheDefaultFootingInWindowOrder) {
   const CEjecucion r = Ejecuta({"--salida", "campos"});
   ASSERT_EQ(r.estado, 0);
