@@ -25,20 +25,6 @@ namespace {
 
 constexpr double kDensidadAcero = 7850;  // kg/m3
 
-// The search tries thousands of footings; the set-up's warnings (a flexible footing, a cover
-// that does not fit) belong to the one the user applies, which the cycle then reports.
-class CSilencio : public IReceptorMensajes {
- public:
-  CSilencio() : anterior_(InstalaReceptor(this)) {}
-  ~CSilencio() override { InstalaReceptor(anterior_); }
-  CSilencio(const CSilencio&) = delete;
-  CSilencio& operator=(const CSilencio&) = delete;
-  void Muestra(Icono, const std::string&) override {}
-
- private:
-  IReceptorMensajes* anterior_;
-};
-
 // The number a field's text reads as in the cycle (CHojaFrm): 0 when it is none.
 float ComoCampo(const std::string& texto) { return LeeNumeroSingle(texto).value_or(0.0f); }
 
@@ -190,7 +176,7 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaSiCumple(float a, float b, float h)
 
 CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h,
                                                        bool soloSiCumple) {
-  const CSilencio silencio;
+  const CSilencioMensajes silencio;
   CEvaluacionCandidato r;
   lista_.clear();
   // The sizes as the window would show them and read them back.

@@ -29,19 +29,6 @@
 namespace talvero {
 namespace {
 
-// The set-up's warnings belong to one footing shown to the user, not to thousands tried here.
-class CSilencio : public IReceptorMensajes {
- public:
-  CSilencio() : anterior_(InstalaReceptor(this)) {}
-  ~CSilencio() override { InstalaReceptor(anterior_); }
-  CSilencio(const CSilencio&) = delete;
-  CSilencio& operator=(const CSilencio&) = delete;
-  void Muestra(Icono, const std::string&) override {}
-
- private:
-  IReceptorMensajes* anterior_;
-};
-
 CDefControl Campo(const char* tag, const std::string& texto) {
   CDefControl c;
   c.nombre = tag;
@@ -63,7 +50,7 @@ bool EnParalelo(std::size_t n, unsigned hilos, const std::function<void(std::siz
     const unsigned num = static_cast<unsigned>(std::min<std::size_t>(std::max(1u, hilos), n));
     for (unsigned t = 0; t < num; ++t)
       trabajadores.emplace_back([&] {
-        const CSilencio silencio;
+        const CSilencioMensajes silencio;
         for (;;) {
           if (parar) return;
           const std::size_t i = siguiente++;
@@ -228,7 +215,7 @@ CDatosDimension CObra::DatosPilar(const CDatosDimension& comun, const CPilarObra
 
 std::vector<CComprobacion> CObra::Comprueba(const CDatosDimension& comun, const CPilarObra& pilar,
                                             const CZapataObra& zapata, bool* rigida) {
-  const CSilencio silencio;
+  const CSilencioMensajes silencio;
   const CDatosDimension d = DatosPilar(comun, pilar);
   const auto m = [](float v) { return CEvaluadorZapata::TextoMedida(v); };
   CFormMemoria frm("frmZapata", "",

@@ -49,6 +49,20 @@ class CRegistroMensajes : public IReceptorMensajes {
   IReceptorMensajes* anterior_;
 };
 
+// Drops every message for its lifetime and restores the previous receiver: for calculations run
+// many times over (sizing, a building's types) whose warnings belong to the one shown later.
+class CSilencioMensajes : public IReceptorMensajes {
+ public:
+  CSilencioMensajes() : anterior_(InstalaReceptor(this)) {}
+  ~CSilencioMensajes() override { InstalaReceptor(anterior_); }
+  CSilencioMensajes(const CSilencioMensajes&) = delete;
+  CSilencioMensajes& operator=(const CSilencioMensajes&) = delete;
+  void Muestra(Icono, const std::string&) override {}
+
+ private:
+  IReceptorMensajes* anterior_;
+};
+
 // "error", "aviso", "info" or "mensaje".
 const char* NombreIcono(Icono icono);
 

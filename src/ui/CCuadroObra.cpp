@@ -25,19 +25,6 @@ void LetPorTag(IFormulario& frm, const std::string& tag, const std::string& text
     if (IgualesSinCaso(frm.GetTag(i), tag)) frm.LetValor(i, texto);
 }
 
-// The recalculation's own warnings would repeat, once per type, what the schedule already says.
-class CSilencio : public IReceptorMensajes {
- public:
-  CSilencio() : anterior_(InstalaReceptor(this)) {}
-  ~CSilencio() override { InstalaReceptor(anterior_); }
-  CSilencio(const CSilencio&) = delete;
-  CSilencio& operator=(const CSilencio&) = delete;
-  void Muestra(Icono, const std::string&) override {}
-
- private:
-  IReceptorMensajes* anterior_;
-};
-
 }  // namespace
 
 CCalculoMiembro::CCalculoMiembro(const CDatosDimension& comun, const CPilarObra& pilar,
@@ -65,7 +52,7 @@ CCalculoMiembro::CCalculoMiembro(const CDatosDimension& comun, const CPilarObra&
   for (int j = m.Ini1(); j <= m.Fin1(); ++j)
     for (int k = m.Ini2(); k <= m.Fin2(); ++k)
       m(j, k) = j <= d.matHipNMV.Fin1() && k <= d.matHipNMV.Fin2() ? d.matHipNMV(j, k) : 0.0f;
-  const CSilencio silencio;
+  const CSilencioMensajes silencio;
   definido_ = logica_->CicloCalculo(nullptr, false);
 }
 
