@@ -24,7 +24,6 @@
 namespace talvero {
 namespace {
 
-constexpr qreal kMargenMm = 15.0;
 constexpr qreal kFila = 12.0;  // table row height, points
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -97,29 +96,8 @@ CInformeObra::CInformeObra(const CDatosDimension& comun, const std::vector<CPila
     : comun_(comun), pilares_(pilares), r_(resultado), precios_(precios) {}
 
 bool CInformeObra::Escribe(const QString& fichero) const {
-  QBuffer bytes;
-  bytes.open(QIODevice::WriteOnly);
-  QPdfWriter pdf(&bytes);
-  pdf.setPageSize(QPageSize(QPageSize::A4));
-  pdf.setPageMargins(QMarginsF(kMargenMm, kMargenMm, kMargenMm, kMargenMm),
-                     QPageLayout::Millimeter);
-  pdf.setResolution(600);
-  pdf.setTitle(QStringLiteral("Cuadro de zapatas"));
-  pdf.setCreator(QStringLiteral("Talvero"));
-  QPainter pintor;
-  std::string razon = "no se ha podido generar el PDF";
-  if (pintor.begin(&pdf)) {
-    Pinta(pdf, pintor);
-    if (pintor.end()) {
-      const QByteArray& datos = bytes.data();
-      if (EscribeFichero(
-              fichero.toStdString(),
-              std::string_view(datos.constData(), static_cast<std::size_t>(datos.size())), razon))
-        return true;
-    }
-  }
-  Mensaje(Icono::Error, TextoNoSeEscribe(fichero.toStdString(), razon));
-  return false;
+  return EscribePdfA4(fichero, QStringLiteral("Cuadro de zapatas"),
+                      [this](QPagedPaintDevice& pdf, QPainter& pintor) { Pinta(pdf, pintor); });
 }
 
 void CInformeObra::Pinta(QPagedPaintDevice& pdf, QPainter& pintor) const {

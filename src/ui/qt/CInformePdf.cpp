@@ -49,7 +49,6 @@ namespace talvero {
 
 namespace {
 
-constexpr qreal kMargenMm = 15.0;
 constexpr qreal kFila = 13.0;  // table row height, points
 
 QString Q(const std::string& texto) { return QString::fromStdString(texto); }
@@ -360,39 +359,17 @@ const std::string& CInformePdf::Valor(const std::string& tag) const {
 }
 
 bool CInformePdf::Escribe(const QString& fichero) const {
-  // Built in memory, so that every byte reaches the file through checked writes.
-  QBuffer bytes;
-  bytes.open(QIODevice::WriteOnly);
-  QPdfWriter pdf(&bytes);
-  pdf.setPageSize(QPageSize(QPageSize::A4));
-  pdf.setPageMargins(QMarginsF(kMargenMm, kMargenMm, kMargenMm, kMargenMm),
-                     QPageLayout::Millimeter);
-  pdf.setResolution(600);
   const bool rigida = probZap_.GetZapata()->GetEsRigida();
   const QString tipo = rigida ? QStringLiteral("rígida") : QStringLiteral("flexible");
-  pdf.setTitle(QStringLiteral("Zapata aislada ") + tipo);
-  pdf.setCreator(QStringLiteral("Talvero"));
-  QPainter pintor;
-  if (!pintor.begin(&pdf)) {
-    Mensaje(Icono::Error,
-            TextoNoSeEscribe(fichero.toStdString(), "no se ha podido generar el PDF"));
-    return false;
-  }
-  Pinta(pdf, pintor);
-  std::string razon = "no se ha podido generar el PDF";
-  if (pintor.end()) {
-    const QByteArray& datos = bytes.data();
-    const std::string_view contenido(datos.constData(), static_cast<std::size_t>(datos.size()));
-    if (EscribeFichero(fichero.toStdString(), contenido, razon)) return true;
-  }
-  Mensaje(Icono::Error, TextoNoSeEscribe(fichero.toStdString(), razon));
-  return false;
+  return EscribePdfA4(fichero, QStringLiteral("Zapata aislada ") + tipo,
+                      [this](QPagedPaintDevice& pdf, QPainter& pintor) { Pinta(pdf, pintor); });
 }
 
 bool CInformePdf::Imprime(QPrinter& impresora) const {
   impresora.setPageSize(QPageSize(QPageSize::A4));
-  impresora.setPageMargins(QMarginsF(kMargenMm, kMargenMm, kMargenMm, kMargenMm),
-                           QPageLayout::Millimeter);
+  impresora.setPageMargins(
+      QMarginsF(kMargenPaginaMm, kMargenPaginaMm, kMargenPaginaMm, kMargenPaginaMm),
+      QPageLayout::Millimeter);
   impresora.setDocName(QStringLiteral("Talvero"));
   QPainter pintor;
   if (!pintor.begin(&impresora)) return false;

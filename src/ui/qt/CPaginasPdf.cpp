@@ -2,16 +2,48 @@
 // The page cursor shared by the PDFs.
 #include "ui/qt/CPaginasPdf.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPen>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "sheets/Ficheros.h"
+#include "sheets/Mensajes.h"
 #include "ui/qt/CCuadroDibujo.h"
 #include "ui/qt/CLienzoPintor.h"
 #include "ui/qt/LetraInforme.h"
 
 namespace talvero {
+
+bool EscribePdfA4(const QString& fichero, const QString& titulo,
+                  const std::function<void(QPagedPaintDevice&, QPainter&)>& pinta) {
+  // Built in memory, so that every byte reaches the file through checked writes.
+  QBuffer bytes;
+  bytes.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&bytes);
+  pdf.setPageSize(QPageSize(QPageSize::A4));
+  pdf.setPageMargins(QMarginsF(kMargenPaginaMm, kMargenPaginaMm, kMargenPaginaMm, kMargenPaginaMm),
+                     QPageLayout::Millimeter);
+  pdf.setResolution(600);
+  pdf.setTitle(titulo);
+  pdf.setCreator(QStringLiteral("Talvero"));
+  QPainter pintor;
+  std::string razon = "no se ha podido generar el PDF";
+  if (pintor.begin(&pdf)) {
+    pinta(pdf, pintor);
+    if (pintor.end()) {
+      const QByteArray& datos = bytes.data();
+      const std::string_view contenido(datos.constData(), static_cast<std::size_t>(datos.size()));
+      if (EscribeFichero(fichero.toStdString(), contenido, razon)) return true;
+    }
+  }
+  Mensaje(Icono::Error, TextoNoSeEscribe(fichero.toStdString(), razon));
+  return false;
+}
 
 CPaginasPdf::CPaginasPdf(QPagedPaintDevice& pdf, QPainter& pintor, QString pie)
     : pdf_(pdf), pintor_(pintor), puntos_(pdf.logicalDpiX() / 72.0), pie_(std::move(pie)) {

@@ -13,6 +13,14 @@ namespace talvero {
 
 class ICuadro;
 
+// The margin of every page the program prints or writes, mm.
+inline constexpr qreal kMargenPaginaMm = 15.0;
+
+// An A4 PDF titled `titulo`, painted by `pinta` in memory and written to `fichero` through the
+// checked writer, so that a failure leaves the old file and is reported (one message) as false.
+bool EscribePdfA4(const QString& fichero, const QString& titulo,
+                  const std::function<void(QPagedPaintDevice&, QPainter&)>& pinta);
+
 class CPaginasPdf {
  public:
   // `pie` is the footer with %1 for the page number ("Página %1").
