@@ -17,9 +17,11 @@ CDatosDimension DatosPorDefecto() {
   return datos;
 }
 
-// Candidates around the proposal, complying and not, in turn; with argument 1 the loads also
-// bend the footing about x (MT_1=1 t·m) and every bar line is tried on the problem.
-void BM_EvaluaCandidato(benchmark::State& estado) {
+// Candidates around the proposal, complying and not, in turn, each judged by `juzga`; with
+// argument 1 the loads also bend the footing about x (MT_1=1 t·m) and every bar line is tried
+// on the problem.
+template <typename Juzga>
+void Candidatos(benchmark::State& estado, Juzga juzga) {
   CDatosDimension datos = DatosPorDefecto();
   if (estado.range(0) == 1) datos.matHipNMV(1, CProbZap::kColMT) = -10;
   CEvaluadorZapata evaluador(datos);
@@ -27,24 +29,21 @@ void BM_EvaluaCandidato(benchmark::State& estado) {
   const float cantos[] = {0.3f, 0.35f, 0.5f, 0.8f};
   std::size_t i = 0;
   for (auto _ : estado) {
-    benchmark::DoNotOptimize(evaluador.Evalua(lados[i % 5], lados[i % 5], cantos[i % 4]));
+    benchmark::DoNotOptimize(juzga(evaluador, lados[i % 5], cantos[i % 4]));
     ++i;
   }
+}
+
+// The whole judgement, with the pair of bar lines that fails least.
+void BM_EvaluaCandidato(benchmark::State& estado) {
+  Candidatos(estado, [](CEvaluadorZapata& e, float a, float h) { return e.Evalua(a, a, h); });
 }
 BENCHMARK(BM_EvaluaCandidato)->Arg(0)->Arg(1);
 
 // The same candidates as the search's grid asks for them: only whether they comply.
 void BM_EvaluaSiCumple(benchmark::State& estado) {
-  CDatosDimension datos = DatosPorDefecto();
-  if (estado.range(0) == 1) datos.matHipNMV(1, CProbZap::kColMT) = -10;
-  CEvaluadorZapata evaluador(datos);
-  const float lados[] = {1.6f, 1.75f, 1.8f, 2.0f, 2.5f};
-  const float cantos[] = {0.3f, 0.35f, 0.5f, 0.8f};
-  std::size_t i = 0;
-  for (auto _ : estado) {
-    benchmark::DoNotOptimize(evaluador.EvaluaSiCumple(lados[i % 5], lados[i % 5], cantos[i % 4]));
-    ++i;
-  }
+  Candidatos(estado,
+             [](CEvaluadorZapata& e, float a, float h) { return e.EvaluaSiCumple(a, a, h); });
 }
 BENCHMARK(BM_EvaluaSiCumple)->Arg(0)->Arg(1);
 

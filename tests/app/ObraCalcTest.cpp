@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/EjecutaCalc.h"
@@ -50,6 +51,20 @@ std::vector<std::string> Trozos(const std::string& linea, char sep) {
   return t;
 }
 
+// The rows of a ';' column table by the column's name, its header in `cabecera`.
+std::map<std::string, std::vector<std::string>> PorNombre(const std::string& tabla,
+                                                          std::vector<std::string>& cabecera) {
+  const std::vector<std::string> filas = Lineas(tabla);
+  cabecera = Trozos(filas[0], ';');
+  std::map<std::string, std::vector<std::string>> porNombre;
+  for (std::size_t f = 1; f < filas.size(); ++f) {
+    std::vector<std::string> celdas = Trozos(filas[f], ';');
+    const std::string nombre = celdas[0];
+    porNombre[nombre] = std::move(celdas);
+  }
+  return porNombre;
+}
+
 // 60 columns on a 6 m grid with mixed loads: axial from 20 to 150 t, moments in one or both
 // planes, shears, and pedestals of 0.3 to 0.5 m; fixed numbers, no randomness.
 std::string Tabla60() {
@@ -83,11 +98,8 @@ TEST(ObraCalc, CadaPilarRecalculadoSoloConSuTipoCumple) {
   EXPECT_EQ(lineas[61], "");
 
   // The input rows by name, to run each column alone with its own loads as typed.
-  std::map<std::string, std::vector<std::string>> entrada;
-  const std::vector<std::string> filas = Lineas(Tabla60());
-  const std::vector<std::string> cabecera = Trozos(filas[0], ';');
-  for (std::size_t f = 1; f < filas.size(); ++f)
-    entrada[Trozos(filas[f], ';')[0]] = Trozos(filas[f], ';');
+  std::vector<std::string> cabecera;
+  const std::map<std::string, std::vector<std::string>> entrada = PorNombre(Tabla60(), cabecera);
 
   std::map<std::string, int> miembros;
   for (int i = 1; i <= 60; ++i) {
@@ -171,11 +183,9 @@ TEST(ObraCalc, CargasPorTipoCadaPilarSoloConSuTipoCumple) {
   const std::vector<std::string> lineas = Lineas(r.salida);
   ASSERT_GT(lineas.size(), 18u);
 
-  std::map<std::string, std::vector<std::string>> entrada;
-  const std::vector<std::string> filas = Lineas(TablaPorTipos());
-  const std::vector<std::string> cabecera = Trozos(filas[0], ';');
-  for (std::size_t f = 1; f < filas.size(); ++f)
-    entrada[Trozos(filas[f], ';')[0]] = Trozos(filas[f], ';');
+  std::vector<std::string> cabecera;
+  const std::map<std::string, std::vector<std::string>> entrada =
+      PorNombre(TablaPorTipos(), cabecera);
   std::map<std::string, int> miembros;
   for (int i = 1; i <= 16; ++i) {
     const std::vector<std::string> c = Trozos(lineas[i], ',');
