@@ -31,11 +31,15 @@ double Medida(const COpcionesDimension& o, float a, float b, float h,
                                                   : CDimensionador::Coste(o, a, b, h, e);
 }
 
-// A lower bound of Medida for any candidate of plan a x b and depth h, whatever its bars: its
-// concrete and at least as much excavation. It grows with a, b and h.
-double Cota(const COpcionesDimension& o, float a, float b, float h) {
+// A lower bound of Medida for any candidate of plan a x b and depth h that complies, whatever its
+// bars: its concrete and the least steel and excavation its judge knows of. It grows with a, b
+// and h.
+double Cota(const COpcionesDimension& o, IEvaluadorCandidato& evaluador, float a, float b,
+            float h) {
   const double v = static_cast<double>(a) * b * h;
-  return o.criterio == CriterioDimension::Volumen ? v : v * (o.precioHormigon + o.precioExcavacion);
+  if (o.criterio == CriterioDimension::Volumen) return v;
+  return o.precioHormigon * v + o.precioAcero * evaluador.AceroMinimo(a, b, h) +
+         o.precioExcavacion * evaluador.ExcavacionMinima(a, b, h);
 }
 
 // Ordered by the criterion, then volume, plan area and depth.
@@ -134,7 +138,8 @@ CResultadoDimension CDimensionador::Busca(IEvaluadorCandidato& evaluador,
   CPropuesta mejor;
   bool hay = false;
   double medidaMejor = 0;
-  std::int64_t evaluados = 0;
+  std::int64_t evaluados = 0;  // judged
+  std::int64_t vistos = 0;     // judged or passed over
   // For each depth the smallest plan that complies is the cheapest at that depth (concrete and
   // excavation grow with the plan), so each depth tries its plans from the smallest up until one
   // complies. The depths go together, the candidate of least concrete and excavation (a lower
@@ -155,7 +160,7 @@ CResultadoDimension CDimensionador::Busca(IEvaluadorCandidato& evaluador,
   const auto pon = [&](std::int64_t kh, std::int64_t k) {
     float a = 0, b = 0;
     Planta(o, k, a, b);
-    cola.push({Cota(o, a, b, EnRejilla(o.paso, kh)), kh, k});
+    cola.push({Cota(o, evaluador, a, b, EnRejilla(o.paso, kh)), kh, k});
   };
   for (std::int64_t kh = hMin; kh <= hMax; ++kh) pon(kh, kMin);
   const double rejilla = static_cast<double>(hMax - hMin + 1) * (kMax - kMin + 1);
@@ -166,8 +171,8 @@ CResultadoDimension CDimensionador::Busca(IEvaluadorCandidato& evaluador,
     const CSiguiente s = cola.top();
     if (hay && s.cota > medidaMejor * (1 + 1e-9)) break;
     cola.pop();
-    if (progreso && evaluados % 16 == 0) {
-      hecho = std::max(hecho, static_cast<double>(evaluados) / rejilla);
+    if (progreso && vistos % 16 == 0) {
+      hecho = std::max(hecho, static_cast<double>(vistos) / rejilla);
       if (hay && medidaMejor > 0) hecho = std::max(hecho, s.cota / medidaMejor);
       if (!progreso(std::min(hecho, 0.99))) {
         resultado.cancelada = true;
@@ -178,8 +183,12 @@ CResultadoDimension CDimensionador::Busca(IEvaluadorCandidato& evaluador,
     const float h = EnRejilla(o.paso, s.kh);
     float a = 0, b = 0;
     Planta(o, s.k, a, b);
-    const CEvaluacionCandidato e = evaluador.EvaluaSiCumple(a, b, h);
-    ++evaluados;
+    // A candidate its judge surely refuses is passed over unjudged.
+    const bool descartada = evaluador.Descarta(a, b, h, o.admiteFlexibles);
+    const CEvaluacionCandidato e =
+        descartada ? CEvaluacionCandidato{} : evaluador.EvaluaSiCumple(a, b, h);
+    ++vistos;
+    if (!descartada) ++evaluados;
     if (!Acepta(e, o)) {
       if (s.k < kMax) pon(s.kh, s.k + 1);
       continue;

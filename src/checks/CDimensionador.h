@@ -41,6 +41,18 @@ class IEvaluadorCandidato {
   // neighbours and of the largest footing from Evalua). A judge that can tell a failure sooner
   // than it can find the bars that fail least says so here.
   virtual CEvaluacionCandidato EvaluaSiCumple(float a, float b, float h) { return Evalua(a, b, h); }
+
+  // What a judge knows of a candidate before judging it, from necessary conditions of its rules.
+  // True when the search would surely refuse it (admiteFlexibles as the search's option).
+  virtual bool Descarta(float /*a*/, float /*b*/, float /*h*/, bool /*admiteFlexibles*/) {
+    return false;
+  }
+  // Lower bounds, for any candidate of plan a x b and depth h that complies, of the steel of its
+  // bars (kg) and of its excavation (m3); each grows with a, b and h.
+  virtual double AceroMinimo(float /*a*/, float /*b*/, float /*h*/) { return 0; }
+  virtual double ExcavacionMinima(float a, float b, float h) {
+    return static_cast<double>(a) * b * h;
+  }
 };
 
 struct COpcionesDimension {

@@ -123,7 +123,8 @@ bool AnotaPareja(const std::vector<CComprobacion>& lista, const CArreglo& x, con
 
 }  // namespace
 
-CEvaluadorZapata::CEvaluadorZapata(CDatosDimension datos) : datos_(std::move(datos)) {
+CEvaluadorZapata::CEvaluadorZapata(CDatosDimension datos)
+    : datos_(std::move(datos)), cotas_(datos_) {
   zapata_.h_4 = ComoCampo(datos_.h_4);
   zapata_.a_1 = ComoCampo(datos_.a_1);
   zapata_.b_1 = ComoCampo(datos_.b_1);
@@ -142,6 +143,10 @@ std::string CEvaluadorZapata::TextoMedida(float metros) { return TextoGeneral(me
 double CEvaluadorZapata::PesoLinea(int numBarras, double diametro, double a, double recub) {
   const double area = std::numbers::pi * diametro * diametro / 4 / 1e6;  // m2
   return numBarras * area * std::max(0.0, a - 2 * recub) * kDensidadAcero;
+}
+
+double CEvaluadorZapata::PesoArea(double area, double a, double recub) {
+  return area / 1e4 * std::max(0.0, a - 2 * recub) * kDensidadAcero;
 }
 
 void CEvaluadorZapata::Resume(const std::vector<CComprobacion>& lista,

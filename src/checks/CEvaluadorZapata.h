@@ -11,6 +11,7 @@
 #include "checks/CParametrosDiseno.h"
 #include "checks/CParametrosTerreno.h"
 #include "checks/Combinaciones.h"
+#include "checks/CotasCandidato.h"
 #include "footing/CProbZap.h"
 #include "loads/NumHipotesis.h"
 #include "sheets/Matriz.h"
@@ -48,6 +49,13 @@ class CEvaluadorZapata : public IEvaluadorCandidato {
   // A candidate that fails, without bars already, a check that no bars mend or that they only
   // make worse is refused on that one list, its bars left unchosen.
   CEvaluacionCandidato EvaluaSiCumple(float a, float b, float h) override;
+  bool Descarta(float a, float b, float h, bool admiteFlexibles) override {
+    return cotas_.Descarta(a, b, h, admiteFlexibles) || !cotas_.AnclanEsperas(h);
+  }
+  double AceroMinimo(float a, float b, float h) override { return cotas_.AceroMinimo(a, b, h); }
+  double ExcavacionMinima(float a, float b, float h) override {
+    return cotas_.ExcavacionMinima(a, b, h);
+  }
   // The checks of the last candidate with the bars chosen for it, the verdict last (empty when
   // it could not be set up).
   const std::vector<CComprobacion>& GetComprobaciones() const { return lista_; }
@@ -57,6 +65,8 @@ class CEvaluadorZapata : public IEvaluadorCandidato {
   static std::string TextoMedida(float metros);
   // kg of a bottom bar line of `numBarras` bars of `diametro` mm running along a between covers.
   static double PesoLinea(int numBarras, double diametro, double a, double recub);
+  // kg of `area` cm2 of bars running along a between covers.
+  static double PesoArea(double area, double a, double recub);
   // The check of highest utilisation among those that apply and the first that does not comply
   // (none when none), the verdict left out.
   static void Resume(const std::vector<CComprobacion>& lista,
@@ -68,6 +78,7 @@ class CEvaluadorZapata : public IEvaluadorCandidato {
   CEvaluacionCandidato EvaluaCombinaciones(bool soloSiCumple);
 
   CDatosDimension datos_;
+  CCotasCandidato cotas_;
   // The fixed part of every candidate's problem; each candidate writes its a, b and h.
   CDatosZapata zapata_;
   double alturaTierra_ = 0;  // soil over the base, m: dug out with it

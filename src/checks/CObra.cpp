@@ -121,56 +121,14 @@ class CEvaluadorDosLineas : public IEvaluadorCandidato {
   std::string redoInfeZ_;
 };
 
-// Two bounds before the judge, each a necessary condition taken from the rule that decides it:
-// a footing that is not rigid under the pedestal (CZapata::EsRigida) when only rigid ones are
-// admitted, and, with a compressed column, a plan smaller than N / tensionAdmisible, since the
-// soil under the whole plan carries at least the column's own load (the "tension_media" check,
-// CTE DB SE-C 4.3.2). Only candidates the judge would refuse are skipped, with a margin; every
-// other one, and every footing kept, is judged in full.
-class CCotas {
- public:
-  CCotas(const CDatosDimension& d, bool admiteFlexibles) : admiteFlexibles_(admiteFlexibles) {
-    if (d.acciones.HayCasos()) {
-      // On combinations the bearing is judged on the characteristic ones (their weights only
-      // add to N): the largest N of those is carried by the soil under the plan.
-      for (const CCombinacion& c :
-           CombinacionesDe(FormaCombinaciones(d.acciones), FamiliaCombinacion::Caracteristica))
-        compresion_ = std::max(compresion_, c.esfuerzos[ComponenteCarga::N]);
-    } else {
-      for (int j = d.matHipNMV.Ini1(); j <= d.matHipNMV.Fin1(); ++j)
-        compresion_ = std::max(compresion_, -static_cast<double>(d.matHipNMV(j, 1)));
-    }
-    admisible_ = d.parametros.tensionAdmisible;
-    const std::optional<float> a1 = LeeNumeroSingle(d.a_1), b1 = LeeNumeroSingle(d.b_1);
-    conPilastra_ = a1 && b1 && std::isfinite(*a1) && std::isfinite(*b1);
-    a1_ = a1.value_or(0);
-    b1_ = b1.value_or(0);
-  }
-  // The check that surely refuses the candidate, or none.
-  std::optional<IdComprobacion> Descarta(float a, float b, float h) const {
-    constexpr float kMargen = 1e-4f;  // m, far beyond the rounding of the texts
-    if (!admiteFlexibles_ && conPilastra_ &&
-        !CZapata::EsRigida((a - a1_) / 2 - kMargen, (b - b1_) / 2 - kMargen, h))
-      return IdComprobacion::Rigidez;
-    if (admisible_ > 0 && compresion_ > admisible_ * static_cast<double>(a) * b * (1 + 1e-6))
-      return IdComprobacion::TensionMedia;
-    return std::nullopt;
-  }
-
- private:
-  bool admiteFlexibles_;
-  bool conPilastra_ = false;
-  float a1_ = 0, b1_ = 0;  // pedestal, m
-  double compresion_ = 0;  // kN, the largest of the hypotheses or characteristic combinations
-  double admisible_ = 0;   // kN/m2
-};
-
-// The judge behind the bounds: what they surely refuse is reported refused without the judge.
+// The judge behind the bounds (CCotasCandidato): what they surely refuse is reported refused
+// without the judge, also where the search asks a full judgement (the neighbours).
 class CEvaluadorAcotado : public IEvaluadorCandidato {
  public:
-  CEvaluadorAcotado(IEvaluadorCandidato& juez, const CCotas& cotas) : juez_(juez), cotas_(cotas) {}
+  CEvaluadorAcotado(IEvaluadorCandidato& juez, const CCotasCandidato& cotas, bool admiteFlexibles)
+      : juez_(juez), cotas_(cotas), admiteFlexibles_(admiteFlexibles) {}
   CEvaluacionCandidato Evalua(float a, float b, float h) override {
-    if (const std::optional<IdComprobacion> falla = cotas_.Descarta(a, b, h)) {
+    if (const std::optional<IdComprobacion> falla = cotas_.Descarta(a, b, h, admiteFlexibles_)) {
       CEvaluacionCandidato e;
       e.valida = true;
       e.rigida = *falla != IdComprobacion::Rigidez;
@@ -180,13 +138,21 @@ class CEvaluadorAcotado : public IEvaluadorCandidato {
     return juez_.Evalua(a, b, h);
   }
   CEvaluacionCandidato EvaluaSiCumple(float a, float b, float h) override {
-    if (cotas_.Descarta(a, b, h)) return Evalua(a, b, h);
+    if (cotas_.Descarta(a, b, h, admiteFlexibles_)) return Evalua(a, b, h);
     return juez_.EvaluaSiCumple(a, b, h);
+  }
+  bool Descarta(float a, float b, float h, bool admiteFlexibles) override {
+    return cotas_.Descarta(a, b, h, admiteFlexibles) || !cotas_.AnclanEsperas(h);
+  }
+  double AceroMinimo(float a, float b, float h) override { return cotas_.AceroMinimo(a, b, h); }
+  double ExcavacionMinima(float a, float b, float h) override {
+    return cotas_.ExcavacionMinima(a, b, h);
   }
 
  private:
   IEvaluadorCandidato& juez_;
-  const CCotas& cotas_;
+  const CCotasCandidato& cotas_;
+  bool admiteFlexibles_;
 };
 
 // What a column gets in one candidate footing.
@@ -335,8 +301,8 @@ CResultadoObra CObra::Disena(const CDatosDimension& comun, const std::vector<CPi
     lineasZ[i].clear();
     if (!dosLineas) {
       CEvaluadorZapata evaluador(d);
-      const CCotas cotas(d, o.admiteFlexibles);
-      CEvaluadorAcotado acotado(evaluador, cotas);
+      const CCotasCandidato cotas(d);
+      CEvaluadorAcotado acotado(evaluador, cotas, o.admiteFlexibles);
       disenos[i] = CDimensionador::Busca(acotado, o);
       if (!comun.redoInfeZ.empty() || !disenos[i].propuesta) return;
       // Bars across z for the size found: those along x, or a few more of them (they lie on
@@ -362,8 +328,8 @@ CResultadoObra CObra::Disena(const CDatosDimension& comun, const std::vector<CPi
       return;
     }
     CEvaluadorDosLineas evaluador(d);
-    const CCotas cotas(d, o.admiteFlexibles);
-    CEvaluadorAcotado acotado(evaluador, cotas);
+    const CCotasCandidato cotas(d);
+    CEvaluadorAcotado acotado(evaluador, cotas, o.admiteFlexibles);
     disenos[i] = CDimensionador::Busca(acotado, o);
     if (disenos[i].propuesta) {
       const CPropuesta& p = *disenos[i].propuesta;
@@ -413,10 +379,12 @@ CResultadoObra CObra::Disena(const CDatosDimension& comun, const std::vector<CPi
   const auto prueba = [&](std::size_t i, std::size_t desde) {
     encajes[i].resize(candidatos.size());
     const double propioVol = Volumen(aislados[i]);
-    const CCotas cotas(DatosPilar(comun, pilares[i]), opciones.dimension.admiteFlexibles);
+    const CCotasCandidato cotas(DatosPilar(comun, pilares[i]));
     for (std::size_t t = desde; t < candidatos.size(); ++t) {
       if (Volumen(candidatos[t]) < propioVol * (1 - 1e-9) && t != propio[i]) continue;
-      if (cotas.Descarta(candidatos[t].a, candidatos[t].b, candidatos[t].h)) continue;
+      if (cotas.Descarta(candidatos[t].a, candidatos[t].b, candidatos[t].h,
+                         opciones.dimension.admiteFlexibles))
+        continue;
       bool rigida = true;
       const std::vector<CComprobacion> lista = Comprueba(comun, pilares[i], candidatos[t], &rigida);
       if (lista.empty()) continue;

@@ -500,6 +500,17 @@ double AnclajeCompresion(double phi, double ratio, double fck, double fyk) {
   return std::max({lbrqd, 0.6 * lbrqd, 10 * phi, 100.0});
 }
 
+// The straight depth above the bottom bars (diameters phiX and phiZ, mm; 0 without) of a footing
+// h deep with cover recub (m) that anchors the pedestal's starters, mm.
+double CantoEsperas(double h, double recub, double phiX, double phiZ) {
+  return (h - recub) * 1000 - phiX - phiZ;
+}
+
+// The anchorage the starters ask, mm.
+double AnclajeEsperas(const CParametrosDiseno& p) {
+  return AnclajeCompresion(p.diametroEsperas, p.tensionEsperas, p.fck, p.fyk);
+}
+
 // What the pedestal asks of the footing under it, per hypothesis under factored loads, then its
 // starter bars and the edge depth. `conCortante` adds the shear at the pedestal's perimeter (a
 // flexible footing has it among its punching checks).
@@ -548,8 +559,8 @@ void DelPedestal(std::vector<CComprobacion>& lista, const CEntradaComprobaciones
                                 "EN 1992-1-1 8.4.3 y 8.4.4; Código Estructural anejo 19, 8.4.3 y "
                                 "8.4.4; EHE-08 art. 69.5.1");
   esperas.minimo = true;
-  const double disponible = (e.h - e.recub) * 1000 - phiX - phiZ;
-  const double requerida = AnclajeCompresion(p.diametroEsperas, p.tensionEsperas, p.fck, p.fyk);
+  const double disponible = CantoEsperas(e.h, e.recub, phiX, phiZ);
+  const double requerida = AnclajeEsperas(p);
   Juzga(esperas, disponible, requerida, true,
         "El canto sobre la armadura inferior ancla en compresión las esperas de la pilastra.", [&] {
           return "El canto sobre la armadura inferior, " + Num(disponible) +
@@ -716,6 +727,10 @@ std::size_t FilasMaximas() {
 }
 
 }  // namespace
+
+bool AnclanEsperasSinBarras(double h, double recub, const CParametrosDiseno& p) {
+  return CumpleLimite(CantoEsperas(h, recub, 0, 0), AnclajeEsperas(p), true);
+}
 
 bool BarrasAparte(const CEntradaComprobaciones& e) {
   // The ties across z rest on the bars along x: their depth, and so their area, depends on them.

@@ -57,6 +57,10 @@ double AreaInferiorRequerida(const CEntradaComprobaciones& e, const CParametrosD
 // The whole list of a problem with a footing, the verdict last.
 std::vector<CComprobacion> CompruebaZapata(const CProbZap& prob, const CElem2D& elem,
                                            const CParametrosDiseno& p);
+// Whether the depth h (m) with cover recub could anchor the pedestal's starters with no bottom
+// bars at all ("anclaje_esperas"): bars only take depth away, so a footing that cannot never
+// complies, whatever its plan.
+bool AnclanEsperasSinBarras(double h, double recub, const CParametrosDiseno& p);
 // The verdict of a list ending in it; false for an empty list.
 bool CumpleLista(const std::vector<CComprobacion>& lista);
 

@@ -113,7 +113,10 @@ TEST_F(DialogoDimensionar, NoSolutionOrABadEntryIsAMessageAndChangesNothing) {
 TEST_F(DialogoDimensionar, ALongSearchShowsProgressAndCanBeCancelled) {
   Cargas(5000, 0);
   CParametrosDiseno parametros;
-  parametros.tensionAdmisible = 10;  // nothing complies: the search would run to its end
+  // 50000 kN on 600 kN/m2 ask a plan of 83 m2 at least, which the search passes over; from 9.13 m
+  // up every candidate is judged, and none complies (under the 0.4 x 0.4 m pedestal the local
+  // compression is beyond 300 N/mm2): the search would run to its end.
+  parametros.tensionAdmisible = 600;
   ventana.Logica().LetParametros(parametros);
   frmDimensionar dialogo(ventana.Logica(), &ventana);
   dialogo.findChild<QLineEdit*>(QStringLiteral("paso"))->setText(QStringLiteral("0.01"));
