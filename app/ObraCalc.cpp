@@ -31,8 +31,8 @@ int CalculaObra(const COrdenObra& orden) {
   if (!CTablaPilares::Abre(orden.tabla, pilares)) return 4;
   CDatosDimension comun;
   int codigo = 0;
-  if (!CCuadroObra::DatosComunes(orden.datos, orden.campos, orden.parametros, orden.codigoCargas,
-                                 comun, codigo))
+  if (!CCuadroObra::DatosComunes(orden.datos, orden.campos, orden.parametros, orden.terreno,
+                                 orden.codigoCargas, comun, codigo))
     return codigo;
   if (!Escribible(orden.salida) || !Escribible(orden.dxf)) return 3;
 

@@ -20,6 +20,7 @@ struct COrdenObra {
   std::optional<std::string> datos;   // --datos: the shared data from a project
   std::vector<std::pair<std::string, std::string>> campos;  // main-window tag, text
   std::vector<std::pair<const CParametrosDiseno::CDefinicion*, std::string>> parametros;
+  std::vector<std::pair<std::string, std::string>> terreno;  // soil parameter tag, text
   CCodigoCargas codigoCargas;  // normaCargas, categoriaUso, nieveAltitud and factor tags
 };
 

@@ -756,6 +756,7 @@ COrdenObra OrdenObra(const COrden& orden) {
   o.datos = orden.datos;
   o.campos = orden.campos;
   o.parametros = orden.parametros;
+  o.terreno = orden.terreno;
   o.codigoCargas.norma = orden.norma;
   o.codigoCargas.categoriaUso = orden.categoriaUso;
   o.codigoCargas.nieve = orden.nieve;

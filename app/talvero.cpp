@@ -128,7 +128,7 @@ int PdfObra(const QString& tabla, const QString& pdf, const QString& tipos, cons
   int codigo = 0;
   const std::optional<std::string> proyecto =
       datos.isEmpty() ? std::nullopt : std::optional<std::string>(datos.toStdString());
-  if (!CCuadroObra::DatosComunes(proyecto, {}, {}, {}, comun, codigo)) return codigo;
+  if (!CCuadroObra::DatosComunes(proyecto, {}, {}, {}, {}, comun, codigo)) return codigo;
   const CResultadoObra r = CObra::Disena(comun, pilares, o);
   if (!r.hecho) {
     Mensaje(Icono::Error, r.motivo + ".");

@@ -17,6 +17,7 @@
 #include "checks/CCalculoCombinaciones.h"
 #include "checks/CEntradaComprobaciones.h"
 #include "checks/Comprobaciones.h"
+#include "checks/ResistenciaTerreno.h"
 #include "footing/CProbZap.h"
 #include "footing/CZapata.h"
 #include "loads/CElem2D.h"
@@ -196,7 +197,9 @@ std::vector<CComprobacion> CObra::Comprueba(const CDatosDimension& comun, const 
                          d.parametros))
       return {};
     if (rigida != nullptr) *rigida = calculo.GetRigida();
-    return calculo.Comprobaciones();
+    std::vector<CComprobacion> lista = calculo.Comprobaciones();
+    AnyadeComprobacionesTerreno(lista, calculo.Terreno(d.terreno, d.parametros), d.terreno);
+    return lista;
   }
   CProbZap prob;
   if (!prob.IniDesdeHoja(&hoja, d.matHipNMV, zapata.redoInfe, d.redoSupe, zapata.redoInfeZ))
@@ -204,7 +207,10 @@ std::vector<CComprobacion> CObra::Comprueba(const CDatosDimension& comun, const 
   const std::unique_ptr<CElem2D> elem = prob.TomaElemTerreno();
   const CEntradaComprobaciones e = CEntradaComprobaciones::DeProblema(prob, *elem);
   if (rigida != nullptr) *rigida = e.rigida;
-  return ComprobacionesConVeredicto(e, d.parametros);
+  std::vector<CComprobacion> lista = ComprobacionesConVeredicto(e, d.parametros);
+  AnyadeComprobacionesTerreno(lista, CalculaTerrenoProblema(prob, *elem, d.terreno, d.parametros),
+                              d.terreno);
+  return lista;
 }
 
 CCantidadesZapata CObra::Cantidades(const CZapataObra& z, const CDatosDimension& comun,

@@ -141,6 +141,7 @@ bool CCuadroObra::DatosComunes(
     const std::optional<std::string>& datos,
     const std::vector<std::pair<std::string, std::string>>& campos,
     const std::vector<std::pair<const CParametrosDiseno::CDefinicion*, std::string>>& parametros,
+    const std::vector<std::pair<std::string, std::string>>& terreno,
     const CCodigoCargas& codigoCargas, CDatosDimension& comun, int& codigo) {
   const auto frmZapata = CreaVentanaMemoria(VentanaZapata());
   const auto frmCargas = CreaVentanaMemoria(VentanaCargas());
@@ -154,7 +155,18 @@ bool CCuadroObra::DatosComunes(
     }
     proyecto.Aplica(*frmZapata, logica.GetMatHipNMV());
     logica.LetParametros(proyecto.GetParametros());
+    logica.LetParametrosTerreno(proyecto.GetParametrosTerreno());
     logica.LetAcciones(proyecto.GetAcciones());
+  }
+  if (!terreno.empty()) {
+    CParametrosTerreno pt = logica.GetParametrosTerreno();
+    // A value the parameter refuses has had its message.
+    for (const auto& [tag, texto] : terreno)
+      if (!pt.Let(tag, texto)) {
+        codigo = 2;
+        return false;
+      }
+    logica.LetParametrosTerreno(pt);
   }
   {
     // The code the columns' load cases by type are combined with; their loads are each column's.
@@ -194,6 +206,7 @@ bool CCuadroObra::DatosDeProyecto(const std::string& xml, const std::string& nom
   CLogicaZapata logica(*frmZapata, *frmCargas, servicios);
   proyecto.Aplica(*frmZapata, logica.GetMatHipNMV());
   logica.LetParametros(proyecto.GetParametros());
+  logica.LetParametrosTerreno(proyecto.GetParametrosTerreno());
   logica.LetAcciones(proyecto.GetAcciones());
   comun = logica.DatosDimension();
   return true;

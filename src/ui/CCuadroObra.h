@@ -72,13 +72,14 @@ class CCuadroObra {
   static CPlantaDxf Planta(const std::vector<CPilarObra>& pilares, const CResultadoObra& r);
 
   // The shared data of a building as talvero-calc takes it: the main window's default texts, or a
-  // project's (`datos`), then the typed fields, design parameters and the code of the load cases
-  // by type. False after one message; `codigo` is then the exit status (4 the project, 2 a
-  // parameter or a category of use the code lacks).
+  // project's (`datos`), then the typed fields, design parameters, soil parameters (tag, text)
+  // and the code of the load cases by type. False after one message; `codigo` is then the exit
+  // status (4 the project, 2 a parameter or a category of use the code lacks).
   static bool DatosComunes(
       const std::optional<std::string>& datos,
       const std::vector<std::pair<std::string, std::string>>& campos,
       const std::vector<std::pair<const CParametrosDiseno::CDefinicion*, std::string>>& parametros,
+      const std::vector<std::pair<std::string, std::string>>& terreno,
       const CCodigoCargas& codigoCargas, CDatosDimension& comun, int& codigo);
   // The shared data of a project text in memory (a saved report); false after one message.
   static bool DatosDeProyecto(const std::string& xml, const std::string& nombre,

@@ -310,6 +310,32 @@ TEST(ObraCalc, LoComunSaleDeLosArgumentos) {
   std::remove(tabla.c_str());
 }
 
+// The soil's own parameters reach the building from the arguments and from the --datos project:
+// each column then gets the footing it gets alone on that soil (1250 kN on a drained soil whose
+// resistance exceeds the default 200 kN/m2: a plan below 1250 / 200 = 6.25 m2).
+TEST(ObraCalc, ElTerrenoSaleDeLosArgumentosYDelProyecto) {
+  const std::string tabla = Base() + ".csv", plantilla = Base() + ".xml";
+  Escribe(tabla, "pilar,x,z,a_1,b_1,P_1\nP1,0,0,0.4,0.4,125\n");
+  ASSERT_EQ(Ejecuta({"modeloTerreno=drenado", "--guarda", plantilla}).estado, 0);
+  const CEjecucion sola =
+      Ejecuta({"P_1=125", "modeloTerreno=drenado", "--dimensiona", "--solo-rigidas"});
+  const CEjecucion conTags = Ejecuta({"--obra", tabla, "modeloTerreno=drenado"});
+  const CEjecucion conPlantilla = Ejecuta({"--obra", tabla, "--datos", plantilla});
+  ASSERT_EQ(sola.estado, 0) << sola.errores;
+  ASSERT_EQ(conTags.estado, 0) << conTags.errores;
+  ASSERT_EQ(conPlantilla.estado, 0) << conPlantilla.errores;
+  EXPECT_EQ(conTags.salida, conPlantilla.salida);
+  const std::vector<std::string> fila = Trozos(Lineas(conTags.salida)[1], ',');
+  const std::vector<std::string> propuesta = Lineas(sola.salida);
+  EXPECT_EQ("a=" + fila[2], propuesta[0]);
+  EXPECT_EQ("h=" + fila[4], propuesta[2]);
+  EXPECT_LT(std::stod(fila[2]) * std::stod(fila[3]), 6.25);
+  EXPECT_NE(fila[7], "tension_media");
+  EXPECT_EQ(Ejecuta({"--obra", tabla, "modeloTerreno=blando"}).estado, 2);
+  std::remove(tabla.c_str());
+  std::remove(plantilla.c_str());
+}
+
 TEST(ObraCalc, RechazosNombranFilaYColumnaYNoDisenanNada) {
   const struct {
     const char* tabla;

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The building's design: the overlap rule at its limit, the quantities by hand, the same types
-// for any number of threads, the type limit and cancelling.
+// for any number of threads, the type limit and cancelling, and the soil by its parameters.
 #include "checks/CObra.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+
+#include "checks/CDimensionador.h"
+#include "checks/CEvaluadorZapata.h"
 
 namespace talvero {
 namespace {
@@ -133,6 +136,50 @@ TEST(CObra, TiposLimitadosYCancelacion) {
   EXPECT_FALSE(sin.hecho);
   EXPECT_EQ(sin.motivo.rfind("El pilar P4 no tiene ninguna zapata que cumpla", 0), 0u)
       << sin.motivo;
+}
+
+// With the soil judged by its own parameters (drained, EN 1997-1 annex D) the building's footings
+// are those each column gets designed alone on that soil, and every member is verified on it
+// (hundimiento; the admissible pressure does not apply). The building used to keep the default
+// admissible pressure, and so larger footings.
+TEST(CObra, ElTerrenoPorSusParametrosJuzgaCadaZapata) {
+  CDatosDimension admisible;
+  CDatosDimension drenado;
+  drenado.terreno.modelo = ModeloTerreno::Drenado;
+  const std::vector<CPilarObra> pilares = {Pilar("P1", 0, 0, 125), Pilar("P2", 6, 0, 30)};
+  COpcionesObra o;
+  o.hilos = 1;
+  const CResultadoObra r = CObra::Disena(drenado, pilares, o);
+  const CResultadoObra ra = CObra::Disena(admisible, pilares, o);
+  ASSERT_TRUE(r.hecho) << r.motivo;
+  ASSERT_TRUE(ra.hecho) << ra.motivo;
+  for (std::size_t i = 0; i < pilares.size(); ++i) {
+    SCOPED_TRACE(pilares[i].nombre);
+    CDatosDimension d = CObra::DatosPilar(drenado, pilares[i]);
+    d.evaluaFlexibles = o.dimension.admiteFlexibles;
+    COpcionesDimension od = o.dimension;
+    od.ladoMinA = od.ladoMinB = 0.4f;
+    CEvaluadorZapata juez(d);
+    const CResultadoDimension sola = CDimensionador::Busca(juez, od);
+    ASSERT_TRUE(sola.propuesta);
+    const CZapataObra& propia = r.pilares[i].propia;
+    EXPECT_EQ(propia.a, sola.propuesta->a);
+    EXPECT_EQ(propia.h, sola.propuesta->h);
+    EXPECT_LT(static_cast<double>(propia.a) * propia.b * propia.h,
+              static_cast<double>(ra.pilares[i].propia.a) * ra.pilares[i].propia.b *
+                  ra.pilares[i].propia.h);
+    const auto lista = CObra::Comprueba(drenado, pilares[i], r.tipos[r.pilares[i].tipo].zapata);
+    ASSERT_FALSE(lista.empty());
+    EXPECT_EQ(lista.back().estado, EstadoComprobacion::Cumple);
+    bool hundimiento = false;
+    for (const CComprobacion& c : lista) {
+      hundimiento |= c.id == IdComprobacion::Hundimiento;
+      if (c.id == IdComprobacion::TensionMedia) {
+        EXPECT_EQ(c.estado, EstadoComprobacion::NoAplica);
+      }
+    }
+    EXPECT_TRUE(hundimiento);
+  }
 }
 
 }  // namespace
