@@ -45,6 +45,14 @@ void CFormMemoria::LetHabilitado(int pos, bool habilitado) {
 }
 std::string CFormMemoria::GetToolTip(int pos) const { return Control(pos).toolTip; }
 void CFormMemoria::LetToolTip(int pos, const std::string& texto) { Control(pos).toolTip = texto; }
+std::optional<int> CFormMemoria::PosicionDe(std::string_view nombre,
+                                            std::optional<int> indice) const {
+  for (std::size_t i = 0; i < controles_.size(); ++i) {
+    const CDefControl& def = controles_[i].def;
+    if (def.nombre == nombre && def.indice == indice) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
 
 std::string CFormMemoria::GetValor(int pos) const {
   const CDefControl& def = Control(pos).def;

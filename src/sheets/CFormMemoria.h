@@ -34,6 +34,7 @@ class CFormMemoria : public IFormulario {
   void LetValor(int pos, const std::string& valor) override;
   std::string GetToolTip(int pos) const override;
   void LetToolTip(int pos, const std::string& texto) override;
+  std::optional<int> PosicionDe(std::string_view nombre, std::optional<int> indice) const override;
 
   void MuestraModal() override;
   void Oculta() override { visible_ = false; }
