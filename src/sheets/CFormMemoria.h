@@ -53,12 +53,18 @@ class CFormMemoria : public IFormulario {
   bool GetVisible() const { return visible_; }
 
  private:
+  // What a control's design does not fix: the rest (kind, name, index, container...) is read
+  // from the design, which every control keeps as it was built.
   struct CControlVivo {
-    CDefControl def;
+    std::string tag;
+    std::string texto;
     std::string toolTip;
+    bool habilitado = true;
+    bool seleccionado = false;
   };
-  const CControlVivo& Control(int pos) const;
+  const CDefControl& Diseno(int pos) const;
   CControlVivo& Control(int pos);
+  const CControlVivo& Control(int pos) const;
   void Carga();
 
   std::string nombre_, titulo_, tituloDiseno_;
