@@ -18,8 +18,7 @@ bool EscribeSalida(std::string_view texto) {
   if (std::fflush(stdout) == 0 && EscribeTodo(STDOUT_FILENO, texto)) return true;
   const int numError = errno;
   EscribeError("error: no se puede escribir la salida estándar: " +
-               (numError != 0 ? RazonDeError(numError) : std::string("error de escritura")) +
-               "\n");
+               (numError != 0 ? RazonDeError(numError) : std::string("error de escritura")) + "\n");
   return false;
 }
 
