@@ -2,10 +2,8 @@
 // talvero-calc --obra: reads the column table, designs and groups, writes the three outputs.
 #include "ObraCalc.h"
 
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
-#include <iostream>
+#include <string>
 
 #include "checks/CObra.h"
 #include "sheets/Ficheros.h"
@@ -13,14 +11,15 @@
 #include "ui/CCuadroObra.h"
 #include "ui/CTablaPilares.h"
 
+#include "SalidaCalc.h"
+
 namespace talvero {
 namespace {
 
 bool Escribible(const std::optional<std::string>& fichero) {
   std::string razon;
   if (!fichero || SePuedeEscribir(*fichero, razon)) return true;
-  std::cerr << "error: "
-            << "no se puede escribir " + *fichero + ": " + razon << '\n';
+  EscribeError("error: no se puede escribir " + *fichero + ": " + razon + '\n');
   return false;
 }
 
@@ -46,8 +45,8 @@ int CalculaObra(const COrdenObra& orden) {
     if (ahora - inicio >= std::chrono::seconds(1) && ahora - ultimo >= std::chrono::seconds(1) &&
         hechos < total) {
       ultimo = ahora;
-      std::cerr << "progreso: " << (100 * hechos / total) << " % (" << pilares.size() << " pilares)"
-                << std::endl;
+      EscribeError("progreso: " + std::to_string(100 * hechos / total) + " % (" +
+                   std::to_string(pilares.size()) + " pilares)\n");
     }
     return true;
   };
@@ -57,24 +56,14 @@ int CalculaObra(const COrdenObra& orden) {
     return 1;
   }
   const std::string texto = CCuadroObra::Texto(pilares, r);
-  errno = 0;
-  if (std::fwrite(texto.data(), 1, texto.size(), stdout) != texto.size() ||
-      std::fflush(stdout) != 0) {
-    const int numError = errno;
-    std::cerr << "error: no se puede escribir la salida estándar: "
-              << (numError != 0 ? RazonDeError(numError) : std::string("error de escritura"))
-              << '\n';
-    return 3;
-  }
+  if (!EscribeSalida(texto)) return 3;
   std::string razon;
   if (orden.salida && !EscribeFichero(*orden.salida, texto, razon)) {
-    std::cerr << "error: "
-              << "no se puede escribir " + *orden.salida + ": " + razon << '\n';
+    EscribeError("error: no se puede escribir " + *orden.salida + ": " + razon + '\n');
     return 3;
   }
   if (orden.dxf && !CCuadroObra::Planta(pilares, r).Escribe(*orden.dxf, razon)) {
-    std::cerr << "error: "
-              << "no se puede escribir " + *orden.dxf + ": " + razon << '\n';
+    EscribeError("error: no se puede escribir " + *orden.dxf + ": " + razon + '\n');
     return 3;
   }
   return 0;

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // talvero-calc: the main window's calculation cycle without a display, for scripts and checks.
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -43,6 +40,7 @@
 #include "ui/TablasVentanas.h"
 
 #include "ObraCalc.h"
+#include "SalidaCalc.h"
 #include "Version.h"
 
 using namespace talvero;
@@ -189,7 +187,7 @@ class CReceptorLineas : public IReceptorMensajes {
       if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') continue;
       linea += (texto[i] == '\r' || texto[i] == '\n') ? ' ' : texto[i];
     }
-    std::cerr << NombreIcono(icono) << ": " << linea << '\n';
+    EscribeError(std::string(NombreIcono(icono)) + ": " + linea + '\n');
   }
 };
 
@@ -541,21 +539,8 @@ COrden LeeArgumentos(const std::vector<std::string>& args) {
 }
 
 int ErrorUso(const std::string& detalle) {
-  std::cerr << "talvero-calc: " << detalle << '\n' << kUso;
+  EscribeError("talvero-calc: " + detalle + '\n' + kUso);
   return 2;
-}
-
-// Writes `texto` on standard output and flushes it: scripts make projects with "> obra.xml", so
-// a full disk must not pass for success. False after the one message.
-bool EscribeSalida(const std::string& texto) {
-  errno = 0;
-  if (std::fwrite(texto.data(), 1, texto.size(), stdout) == texto.size() &&
-      std::fflush(stdout) == 0)
-    return true;
-  const int numError = errno;
-  std::cerr << "error: no se puede escribir la salida estándar: "
-            << (numError != 0 ? RazonDeError(numError) : std::string("error de escritura")) << '\n';
-  return false;
 }
 
 int Armados(const std::vector<std::string>& valores) {
@@ -681,9 +666,9 @@ int Calcula(const COrden& orden) {
     if (orden.nieve) acciones.nieve = *orden.nieve;
     if (orden.norma) acciones.norma = *orden.norma;
     if (!CategoriaValida(acciones.norma, acciones.categoriaUso)) {
-      std::cerr << "talvero-calc: categoriaUso " << acciones.categoriaUso << " no existe en "
-                << NombreNorma(acciones.norma) << " (" << CategoriasNorma(acciones.norma) << ")\n"
-                << kUso;
+      EscribeError("talvero-calc: categoriaUso " + std::string(1, acciones.categoriaUso) +
+                   " no existe en " + NombreNorma(acciones.norma) + " (" +
+                   CategoriasNorma(acciones.norma) + ")\n" + kUso);
       return 2;
     }
     logica.LetAcciones(acciones);
@@ -725,7 +710,7 @@ int Calcula(const COrden& orden) {
     // The project through the checked writer: a failed write leaves the old file as it was.
     std::string razon;
     if (!EscribeFichero(*orden.guarda, logica.GetInforme(), razon)) {
-      std::cerr << "error: no se puede escribir " << *orden.guarda << ": " << razon << '\n';
+      EscribeError("error: no se puede escribir " + *orden.guarda + ": " + razon + '\n');
       return 3;
     }
   }
@@ -738,8 +723,7 @@ int Calcula(const COrden& orden) {
     const CPlano plano =
         PlanoProyecto(logica.GetProbZap(), logica.GetParametros(), proyecto, FechaDeHoy());
     if (!conector.Guarda(&plano)) {
-      std::cerr << "error: no se puede escribir " << *orden.dxf << ": " << conector.GetError()
-                << '\n';
+      EscribeError("error: no se puede escribir " + *orden.dxf + ": " + conector.GetError() + '\n');
       return 3;
     }
   }
@@ -774,7 +758,7 @@ int main(int argc, char** argv) {
   const COrden orden = LeeArgumentos(std::vector<std::string>(argv + 1, argv + argc));
   if (!orden.errorUso.empty()) return ErrorUso(orden.errorUso);
   if (!orden.errorValor.empty()) {
-    std::cerr << "error: " << orden.errorValor << '\n';
+    EscribeError("error: " + orden.errorValor + '\n');
     return 2;
   }
   if (orden.version) return EscribeSalida(std::string("talvero-calc ") + kVersion + "\n") ? 0 : 3;

@@ -18,8 +18,14 @@ CFormMemoria::CFormMemoria(std::string nombre, std::string titulo,
 void CFormMemoria::Carga() {
   controles_.clear();
   controles_.reserve(diseno_.size());
-  for (const CDefControl& def : diseno_) controles_.push_back({def, ""});
+  for (const CDefControl& def : diseno_)
+    controles_.push_back({def.tag, def.texto, "", def.habilitado, def.seleccionado});
   titulo_ = tituloDiseno_;
+}
+
+const CDefControl& CFormMemoria::Diseno(int pos) const {
+  VERIFICA(pos >= 0 && pos < NumControles(), "posición de control fuera del formulario");
+  return diseno_[static_cast<std::size_t>(pos)];
 }
 
 const CFormMemoria::CControlVivo& CFormMemoria::Control(int pos) const {
@@ -32,40 +38,52 @@ CFormMemoria::CControlVivo& CFormMemoria::Control(int pos) {
   return controles_[static_cast<std::size_t>(pos)];
 }
 
-std::string CFormMemoria::GetNombreControl(int pos) const { return Control(pos).def.nombre; }
-std::string CFormMemoria::GetTag(int pos) const { return Control(pos).def.tag; }
+std::string CFormMemoria::GetNombreControl(int pos) const { return Diseno(pos).nombre; }
+std::string CFormMemoria::GetTag(int pos) const { return Control(pos).tag; }
 void CFormMemoria::LetTag(int pos, const std::string& tag) {
-  Control(pos).def.tag = tag;
+  Control(pos).tag = tag;
   CambianTags();
 }
-std::optional<int> CFormMemoria::GetIndice(int pos) const { return Control(pos).def.indice; }
-bool CFormMemoria::GetHabilitado(int pos) const { return Control(pos).def.habilitado; }
-void CFormMemoria::LetHabilitado(int pos, bool habilitado) {
-  Control(pos).def.habilitado = habilitado;
-}
+std::optional<int> CFormMemoria::GetIndice(int pos) const { return Diseno(pos).indice; }
+bool CFormMemoria::GetHabilitado(int pos) const { return Control(pos).habilitado; }
+void CFormMemoria::LetHabilitado(int pos, bool habilitado) { Control(pos).habilitado = habilitado; }
 std::string CFormMemoria::GetToolTip(int pos) const { return Control(pos).toolTip; }
 void CFormMemoria::LetToolTip(int pos, const std::string& texto) { Control(pos).toolTip = texto; }
+std::optional<int> CFormMemoria::PosicionDe(std::string_view nombre,
+                                            std::optional<int> indice) const {
+  for (std::size_t i = 0; i < diseno_.size(); ++i)
+    if (diseno_[i].nombre == nombre && diseno_[i].indice == indice) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+namespace {
+
+bool EsDeEstado(TipoControl tipo) {
+  return tipo == TipoControl::BotonOpcion || tipo == TipoControl::Casilla;
+}
+
+}  // namespace
 
 std::string CFormMemoria::GetValor(int pos) const {
-  const CDefControl& def = Control(pos).def;
-  if (def.tipo == TipoControl::BotonOpcion || def.tipo == TipoControl::Casilla)
-    return def.seleccionado ? "True" : "False";
-  return def.texto;
+  const CControlVivo& control = Control(pos);
+  if (EsDeEstado(Diseno(pos).tipo)) return control.seleccionado ? "True" : "False";
+  return control.texto;
 }
 
 void CFormMemoria::LetValor(int pos, const std::string& valor) {
-  CDefControl& def = Control(pos).def;
-  if (def.tipo != TipoControl::BotonOpcion && def.tipo != TipoControl::Casilla) {
-    def.texto = valor;
+  const CDefControl& def = Diseno(pos);
+  CControlVivo& control = Control(pos);
+  if (!EsDeEstado(def.tipo)) {
+    control.texto = valor;
     return;
   }
-  def.seleccionado = EsValorVerdadero(valor);
-  if (def.tipo != TipoControl::BotonOpcion || !def.seleccionado) return;
+  control.seleccionado = EsValorVerdadero(valor);
+  if (def.tipo != TipoControl::BotonOpcion || !control.seleccionado) return;
   // Option buttons in one container are exclusive.
-  for (CControlVivo& otro : controles_)
-    if (&otro.def != &def && otro.def.tipo == TipoControl::BotonOpcion &&
-        otro.def.contenedor == def.contenedor)
-      otro.def.seleccionado = false;
+  for (std::size_t i = 0; i < diseno_.size(); ++i)
+    if (static_cast<int>(i) != pos && diseno_[i].tipo == TipoControl::BotonOpcion &&
+        diseno_[i].contenedor == def.contenedor)
+      controles_[i].seleccionado = false;
 }
 
 void CFormMemoria::MuestraModal() {

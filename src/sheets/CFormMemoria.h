@@ -34,6 +34,7 @@ class CFormMemoria : public IFormulario {
   void LetValor(int pos, const std::string& valor) override;
   std::string GetToolTip(int pos) const override;
   void LetToolTip(int pos, const std::string& texto) override;
+  std::optional<int> PosicionDe(std::string_view nombre, std::optional<int> indice) const override;
 
   void MuestraModal() override;
   void Oculta() override { visible_ = false; }
@@ -52,12 +53,18 @@ class CFormMemoria : public IFormulario {
   bool GetVisible() const { return visible_; }
 
  private:
+  // What a control's design does not fix: the rest (kind, name, index, container...) is read
+  // from the design, which every control keeps as it was built.
   struct CControlVivo {
-    CDefControl def;
+    std::string tag;
+    std::string texto;
     std::string toolTip;
+    bool habilitado = true;
+    bool seleccionado = false;
   };
-  const CControlVivo& Control(int pos) const;
+  const CDefControl& Diseno(int pos) const;
   CControlVivo& Control(int pos);
+  const CControlVivo& Control(int pos) const;
   void Carga();
 
   std::string nombre_, titulo_, tituloDiseno_;

@@ -172,6 +172,8 @@ std::string RazonAlCrear(int numError) {
   return numError == ENOENT ? "no existe la carpeta" : RazonDeError(numError);
 }
 
+}  // namespace
+
 bool EscribeTodo(int fd, std::string_view contenido) {
   while (!contenido.empty()) {
     const ssize_t n = ::write(fd, contenido.data(), contenido.size());
@@ -187,8 +189,6 @@ bool EscribeTodo(int fd, std::string_view contenido) {
   }
   return true;
 }
-
-}  // namespace
 
 std::string RazonDeError(int numError) {
   switch (numError) {

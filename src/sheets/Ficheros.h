@@ -38,6 +38,11 @@ bool EscribeFichero(const std::string& fichero, const std::function<void(std::os
 // file or missing, in an existing folder open to writing. False with `razon` otherwise.
 bool SePuedeEscribir(const std::string& fichero, std::string& razon);
 
+// Writes all of `contenido` on the open descriptor `fd`, resuming after a partial write or an
+// interrupted call: one system call for what a pipe, a terminal or a file takes whole, where a
+// stdio stream cuts it at its buffer's size. False with errno set when a write fails.
+bool EscribeTodo(int fd, std::string_view contenido);
+
 // "No se puede escribir F: razón", the user's message for a failed write.
 std::string TextoNoSeEscribe(const std::string& fichero, const std::string& razon);
 

@@ -6,11 +6,16 @@
 
 namespace talvero {
 
+std::optional<int> IFormulario::PosicionDe(std::string_view nombre,
+                                           std::optional<int> indice) const {
+  for (int i = 0; i < NumControles(); ++i)
+    if (GetNombreControl(i) == nombre && GetIndice(i) == indice) return i;
+  return std::nullopt;
+}
+
 std::optional<int> PosicionControl(const IFormulario& frm, std::string_view nombre,
                                    std::optional<int> indice) {
-  for (int i = 0; i < frm.NumControles(); ++i)
-    if (frm.GetNombreControl(i) == nombre && frm.GetIndice(i) == indice) return i;
-  return std::nullopt;
+  return frm.PosicionDe(nombre, indice);
 }
 
 std::vector<int> PosicionesPorTag(const IFormulario& frm, std::string_view tag) {

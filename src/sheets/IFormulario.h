@@ -32,6 +32,10 @@ class IFormulario {
   virtual void LetValor(int pos, const std::string& valor) = 0;
   virtual std::string GetToolTip(int pos) const = 0;
   virtual void LetToolTip(int pos, const std::string& texto) = 0;
+  // Position of the control named `nombre` (exact) with control-array index `indice`, or none:
+  // what PosicionControl answers. This one asks each control for its name; a window that holds
+  // its controls looks through them without copying a name.
+  virtual std::optional<int> PosicionDe(std::string_view nombre, std::optional<int> indice) const;
 
   // Shows the window modally; returns when it is hidden or unloaded.
   virtual void MuestraModal() = 0;

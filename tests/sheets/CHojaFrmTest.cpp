@@ -422,6 +422,64 @@ TEST(CFormMemoria, BotonesDeOpcionExclusivosPorMarco) {
   EXPECT_FALSE(PosicionControl(frm, "Option1", 2).has_value());
 }
 
+// A window that answers only what every window must, so that a lookup goes through the
+// interface's own scan, as over the toolkit's window.
+class CSoloInterfaz : public IFormulario {
+ public:
+  explicit CSoloInterfaz(CFormMemoria& frm) : frm_(frm) {}
+  std::string GetNombre() const override { return frm_.GetNombre(); }
+  std::string GetTitulo() const override { return frm_.GetTitulo(); }
+  void LetTitulo(const std::string& titulo) override { frm_.LetTitulo(titulo); }
+  int NumControles() const override { return frm_.NumControles(); }
+  std::string GetNombreControl(int pos) const override { return frm_.GetNombreControl(pos); }
+  std::string GetTag(int pos) const override { return frm_.GetTag(pos); }
+  void LetTag(int pos, const std::string& tag) override { frm_.LetTag(pos, tag); }
+  std::optional<int> GetIndice(int pos) const override { return frm_.GetIndice(pos); }
+  bool GetHabilitado(int pos) const override { return frm_.GetHabilitado(pos); }
+  void LetHabilitado(int pos, bool habilitado) override { frm_.LetHabilitado(pos, habilitado); }
+  std::string GetValor(int pos) const override { return frm_.GetValor(pos); }
+  void LetValor(int pos, const std::string& valor) override { frm_.LetValor(pos, valor); }
+  std::string GetToolTip(int pos) const override { return frm_.GetToolTip(pos); }
+  void LetToolTip(int pos, const std::string& texto) override { frm_.LetToolTip(pos, texto); }
+  void MuestraModal() override { frm_.MuestraModal(); }
+  void Oculta() override { frm_.Oculta(); }
+  void Descarga() override { frm_.Descarga(); }
+
+ private:
+  CFormMemoria& frm_;
+};
+
+// A control is found by its exact name and its index together: an array's element needs its
+// index, a single control none, and a name differing only in case is another control.
+TEST(CFormMemoria, PosicionPorNombreEIndiceExactos) {
+  CFormMemoria frm("frmZapata", "Talvero",
+                   {Caja("Text1", "a"), Caja("Text4", "t", "", 0), Caja("Text4", "t", "", 1),
+                    Caja("Text4", "t", "", 2), Caja("Text40", "u")});
+  CSoloInterfaz interfaz(frm);
+  const struct {
+    const char* nombre;
+    std::optional<int> indice;
+    std::optional<int> posicion;
+  } casos[] = {
+      {"Text1", std::nullopt, 0},
+      {"Text4", 0, 1},
+      {"Text4", 2, 3},
+      {"Text40", std::nullopt, 4},
+      {"Text4", std::nullopt, {}},
+      {"Text4", 3, {}},
+      {"Text1", 0, {}},
+      {"text1", std::nullopt, {}},
+      {"Text", std::nullopt, {}},
+      {"", std::nullopt, {}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::string(caso.nombre) + " " +
+                 (caso.indice ? std::to_string(*caso.indice) : std::string("-")));
+    EXPECT_EQ(PosicionControl(frm, caso.nombre, caso.indice), caso.posicion);
+    EXPECT_EQ(PosicionControl(interfaz, caso.nombre, caso.indice), caso.posicion);
+  }
+}
+
 TEST(CHojaFrmMuerte, OperacionesNoSoportadas) {
   CFormMemoria frm = VentanaZapata();
   CHojaFrm hoja;
