@@ -95,7 +95,7 @@ constexpr int kEscalas[] = {100, 125, 150, 175, 200};
 
 }  // namespace
 
-frmZapata::frmZapata(QWidget* padre)
+frmZapata::frmZapata(QWidget* padre, DibujoVistas dibujo)
     : QMainWindow(padre),
       formulario_(VentanaZapata(), *this, Lienzo(*this)),
       formularioCargas_([this]() -> IFormulario& { return Cargas().Formulario(); }),
@@ -148,7 +148,10 @@ frmZapata::frmZapata(QWidget* padre)
   CreaAtajos();
   ProyectoLimpio();
   AjustaTamanyo();
-  --aplazaVistas_;
+  if (dibujo == DibujoVistas::AlMostrarse)
+    aplazaHastaMostrarse_ = true;  // the first show ends it
+  else
+    --aplazaVistas_;
   DibujaAplazadas();
   listo_ = true;
 }
@@ -518,6 +521,10 @@ void frmZapata::Reparte() {
 void frmZapata::setVisible(bool visible) {
   ++aplazaVistas_;
   QMainWindow::setVisible(visible);
+  if (visible && aplazaHastaMostrarse_) {
+    aplazaHastaMostrarse_ = false;
+    --aplazaVistas_;
+  }
   --aplazaVistas_;
   DibujaAplazadas();
 }
