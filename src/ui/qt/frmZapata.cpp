@@ -334,14 +334,22 @@ void frmZapata::LetPorcentajeEscala(int porcentaje) {
 
 void frmZapata::Dispone() {
   QWidget& lienzo = *centralWidget();
+  // The containers are built under one widget off the window that has the window's face: what
+  // moves into them keeps its face, instead of every control taking another one and then the
+  // window's again when the whole goes in (each line edit laying its text out, each size hint
+  // measured in a face it does not keep). Each is built where its place in the focus chain (the
+  // Tab order) is: outer before inner; the loads' own widgets are built loose and join their
+  // group as they did.
+  QWidget obra;
+  obra.setFont(lienzo.font());
   const auto w = [this](const char* nombre, std::optional<int> indice = std::nullopt) {
     return &formulario_.Control<QWidget>(nombre, indice);
   };
   // A group of loose controls, row by row; a cell spans the null cells after it, a row of one
   // cell the whole row.
-  const auto grupo = [](const QString& titulo, std::initializer_list<std::vector<QWidget*>> filas,
-                        int estira = 2) {
-    auto* marco = new QGroupBox(titulo);
+  const auto grupo = [&obra](const QString& titulo,
+                             std::initializer_list<std::vector<QWidget*>> filas, int estira = 2) {
+    auto* marco = new QGroupBox(titulo, &obra);
     auto* rejilla = new QGridLayout(marco);
     int fila = 0;
     for (const auto& celdas : filas) {
@@ -357,18 +365,25 @@ void frmZapata::Dispone() {
     rejilla->setColumnStretch(estira, 1);
     return marco;
   };
-  const auto desplazable = [](QWidget* contenido, const char* nombre) {
-    auto* zona = new QScrollArea;
+  const auto desplazable = [&obra](const char* nombre) {
+    auto* zona = new QScrollArea(&obra);
     zona->setObjectName(QString::fromLatin1(nombre));
-    zona->setWidget(contenido);
     zona->setWidgetResizable(true);
     zona->setFrameShape(QFrame::NoFrame);
     zona->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return zona;
   };
+  divisor_ = new QSplitter(Qt::Vertical, &obra);
+  divisor_->setObjectName(QStringLiteral("divisor"));
+  auto* arriba = new QSplitter(Qt::Horizontal, &obra);
+  columnas_ = arriba;
+  arriba->setObjectName(QStringLiteral("divisorVistas"));
 
   // The inputs: pedestal and footing, soil and cover, the bar lines, the two commands.
-  auto* entradas = new QWidget;
+  entradas_ = desplazable("zonaEntradas");
+  // Its width is always its contents' (see AjustaTamanyo): it only scrolls down.
+  entradas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* entradas = new QWidget(&obra);
   auto* columna = new QVBoxLayout(entradas);
   auto* medidas = new QHBoxLayout;
   medidas->addWidget(w("Frame1"), 0, Qt::AlignTop);
@@ -417,21 +432,8 @@ void frmZapata::Dispone() {
   ordenes->addStretch();
   columna->addLayout(ordenes);
   columna->addStretch();
-  entradas_ = desplazable(entradas, "zonaEntradas");
-  // Its width is always its contents' (see AjustaTamanyo): it only scrolls down.
-  entradas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-  // The results: soil pressures per hypothesis, weights, the steel the footing needs.
-  auto* resultados = new QWidget;
-  auto* derecha = new QVBoxLayout(resultados);
-  derecha->addWidget(w("Frame3"), 0, Qt::AlignLeft);
-  derecha->addWidget(w("Frame7"), 0, Qt::AlignLeft);
-  derecha->addWidget(
-      grupo(QStringLiteral("Armadura necesaria"),
-            {{w("Label10"), w("Text7")}, {w("Label11"), w("Text8")}, {w("Label14"), w("Text16")}}),
-      0, Qt::AlignLeft);
-  derecha->addStretch();
-  resultados_ = desplazable(resultados, "zonaResultados");
+  entradas_->setWidget(entradas);
+  arriba->addWidget(entradas_);
 
   // The views in the middle, the soil pressure under the elevation.
   auto& alzado = formulario_.Control<CCajaImagen>(kImagenVista, 0);
@@ -448,19 +450,26 @@ void frmZapata::Dispone() {
   connect(vistas_, &CPanelVistas::recolocado, this, [this] {
     if (listo_ && logica_->GetProbZap().GetHayZapata()) logica_->DibujaVistas();
   });
-
-  auto* arriba = new QSplitter(Qt::Horizontal);
-  columnas_ = arriba;
-  arriba->setObjectName(QStringLiteral("divisorVistas"));
-  arriba->addWidget(entradas_);
   arriba->addWidget(vistas_);
+
+  // The results: soil pressures per hypothesis, weights, the steel the footing needs.
+  resultados_ = desplazable("zonaResultados");
+  auto* resultados = new QWidget(&obra);
+  auto* derecha = new QVBoxLayout(resultados);
+  derecha->addWidget(w("Frame3"), 0, Qt::AlignLeft);
+  derecha->addWidget(w("Frame7"), 0, Qt::AlignLeft);
+  derecha->addWidget(
+      grupo(QStringLiteral("Armadura necesaria"),
+            {{w("Label10"), w("Text7")}, {w("Label11"), w("Text8")}, {w("Label14"), w("Text16")}}),
+      0, Qt::AlignLeft);
+  derecha->addStretch();
+  resultados_->setWidget(resultados);
   arriba->addWidget(resultados_);
+
   arriba->setStretchFactor(0, 0);
   arriba->setStretchFactor(1, 1);
   arriba->setStretchFactor(2, 0);
   arriba->setChildrenCollapsible(false);
-  divisor_ = new QSplitter(Qt::Vertical);
-  divisor_->setObjectName(QStringLiteral("divisor"));
   divisor_->addWidget(arriba);
   divisor_->setStretchFactor(0, 1);
   divisor_->setChildrenCollapsible(false);
@@ -469,6 +478,7 @@ void frmZapata::Dispone() {
   capa->setContentsMargins(4, 4, 4, 4);
   capaVeredicto_ = capa;
   capa->addWidget(divisor_, 1);
+  VERIFICA(obra.children().isEmpty(), "todo lo construido fuera de la ventana entra en ella");
   // The report is read with "Ver informe"; its field keeps the text, off the screen.
   w(kCajaInforme, kIndiceInforme)->hide();
 }
