@@ -4,8 +4,6 @@
 // `--gestcargas` opens the load-case manager's window alone. A file argument is opened as
 // "Abrir..." opens it.
 #include <QApplication>
-#include <QBuffer>
-#include <QByteArray>
 #include <QCommandLineParser>
 #include <QPixmap>
 #include <QThreadPool>
@@ -30,6 +28,7 @@
 #include "ui/qt/CInformeObra.h"
 #include "ui/qt/CMenuProyecto.h"
 #include "ui/qt/CReceptorCajas.h"
+#include "ui/qt/CapturaPng.h"
 #include "ui/qt/CfrmGestCargas.h"
 #include "ui/qt/Traduccion.h"
 #include "ui/qt/frmZapata.h"
@@ -291,13 +290,11 @@ int main(int argc, char** argv) {
       fichero = opciones.value(capturaCad);
     }
     // Encoded in memory, then written as every other file: checked, and never half a picture.
-    QByteArray png;
-    QBuffer salida(&png);
+    std::string png;
     std::string razon = "no se ha podido generar la imagen";
-    if (!salida.open(QIODevice::WriteOnly) || !origen->grab().save(&salida, "PNG") ||
-        !talvero::EscribeFichero(
-            fichero.toStdString(),
-            std::string_view(png.constData(), static_cast<std::size_t>(png.size())), razon)) {
+    const bool capturada =
+        origen == &ventana ? talvero::CapturaPng(ventana, png) : talvero::GrabPng(*origen, png);
+    if (!capturada || !talvero::EscribeFichero(fichero.toStdString(), png, razon)) {
       std::fprintf(stderr, "error: no se puede escribir %s: %s\n", qPrintable(fichero),
                    razon.c_str());
       return kErrorEscritura;
