@@ -2,6 +2,7 @@
 #include "ui/qt/CapturaPng.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -12,6 +13,9 @@
 #include <bit>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -44,9 +48,9 @@ void Anyade(png_structp png, png_bytep datos, png_size_t n) {
 
 void SinVaciar(png_structp) {}
 
-// What Qt's writer writes for an opaque picture in 0xffRRGGBB words: RGB of 8 bits, not
-// interlaced, the resolution in pixels per metre, no other chunk, and libpng's own filters and
-// compression. Each row is encoded once it is painted.
+// What Qt's writer writes for an opaque picture in 0xffRRGGBB words, through libpng: RGB of 8
+// bits, not interlaced, the resolution in pixels per metre, no other chunk, and libpng's own
+// filters and compression. Each row is encoded once it is painted.
 bool Codifica(const uchar* bits, qsizetype porFila, int ancho, int alto, int ppmX, int ppmY,
               CFilasListas& filas, std::string& bytes) {
   CSalida salida{&bytes};
@@ -87,6 +91,158 @@ bool Codifica(const uchar* bits, qsizetype porFila, int ancho, int alto, int ppm
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return !salida.llena;
+}
+
+// A row filtered by one predictor of the left (a), upper (b) and upper-left (c) bytes, into `d`;
+// the sum of its bytes, each counted as its distance from 0 modulo 256.
+template <class Prediccion>
+std::size_t Filtra(const uchar* fila, const uchar* previa, std::size_t n, uchar* d,
+                   Prediccion prediccion) {
+  constexpr std::size_t kBpp = 3;
+  std::size_t suma = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const int a = i < kBpp ? 0 : fila[i - kBpp], c = i < kBpp ? 0 : previa[i - kBpp];
+    const unsigned v = static_cast<uchar>((fila[i] - prediccion(a, previa[i], c)) & 0xff);
+    d[i] = static_cast<uchar>(v);
+    suma += v < 128 ? v : 256 - v;
+  }
+  return suma;
+}
+
+// libpng's own choice of filter for a row (png_write_find_filter): of None, Sub, Up, Average
+// and Paeth, in that order, the first whose filtered bytes, each counted as its distance from 0
+// modulo 256, add up least. `fila` and `previa` are RGB rows (`previa` zeros for the first);
+// `salida` gets the filter's byte and the filtered row; `prueba` is room for one more.
+void FiltraFila(const uchar* fila, const uchar* previa, std::size_t n, uchar* salida,
+                uchar* prueba) {
+  std::size_t menor = 0;
+  for (std::size_t i = 0; i < n; ++i) menor += fila[i] < 128 ? fila[i] : 256 - fila[i];
+  salida[0] = 0;
+  std::memcpy(salida + 1, fila, n);
+  const auto prueba_ = [&](uchar tipo, std::size_t suma) {
+    if (suma >= menor) return;
+    menor = suma;
+    prueba[0] = tipo;
+    std::memcpy(salida, prueba, n + 1);
+  };
+  prueba_(1, Filtra(fila, previa, n, prueba + 1, [](int a, int, int) { return a; }));
+  prueba_(2, Filtra(fila, previa, n, prueba + 1, [](int, int b, int) { return b; }));
+  prueba_(3, Filtra(fila, previa, n, prueba + 1, [](int a, int b, int) { return (a + b) / 2; }));
+  prueba_(4, Filtra(fila, previa, n, prueba + 1, [](int a, int b, int c) {
+            const int p = b - c, pc = a - c;
+            const int pa = std::abs(p), pb = std::abs(pc), pab = std::abs(p + pc);
+            return (pa <= pb && pa <= pab) ? a : (pb <= pab) ? b : c;
+          }));
+}
+
+void Trozo(std::string& png, const char* tipo, const uchar* datos, std::size_t n) {
+  uchar cabecera[8] = {static_cast<uchar>(n >> 24), static_cast<uchar>(n >> 16),
+                       static_cast<uchar>(n >> 8),  static_cast<uchar>(n),
+                       static_cast<uchar>(tipo[0]), static_cast<uchar>(tipo[1]),
+                       static_cast<uchar>(tipo[2]), static_cast<uchar>(tipo[3])};
+  png.append(reinterpret_cast<const char*>(cabecera), 8);
+  if (n > 0) png.append(reinterpret_cast<const char*>(datos), n);
+  uLong crc = crc32(0L, cabecera + 4, 4);
+  if (n > 0) crc = crc32(crc, datos, static_cast<uInt>(n));  // a null buffer would restart it
+  const uchar cola[4] = {static_cast<uchar>(crc >> 24), static_cast<uchar>(crc >> 16),
+                         static_cast<uchar>(crc >> 8), static_cast<uchar>(crc)};
+  png.append(reinterpret_cast<const char*>(cola), 4);
+}
+
+void Entero(uchar* p, std::uint32_t v) {
+  p[0] = static_cast<uchar>(v >> 24), p[1] = static_cast<uchar>(v >> 16);
+  p[2] = static_cast<uchar>(v >> 8), p[3] = static_cast<uchar>(v);
+}
+
+// The same stream as libpng writes with its defaults (Codifica), in two stages on two threads:
+// one filters each painted row as libpng chooses, the other compresses the filtered rows with
+// zlib as libpng sets it up (level 6, a 32 KiB window, memory level 8, the strategy for
+// filtered data) into IDAT chunks of libpng's 8 KiB. Small pictures, whose stream header libpng
+// rewrites, go through Codifica.
+bool CodificaEnDosHilos(const uchar* bits, qsizetype porFila, int ancho, int alto, int ppmX,
+                        int ppmY, CFilasListas& pintadas, std::string& png) {
+  const std::size_t n = static_cast<std::size_t>(ancho) * 3;
+  std::vector<uchar> filtradas((n + 1) * static_cast<std::size_t>(alto));
+  CFilasListas listas;
+  std::thread filtro([&] {
+    std::vector<uchar> rgb(2 * n), prueba(n + 1);
+    uchar* fila = rgb.data();
+    uchar* previa = rgb.data() + n;
+    std::memset(previa, 0, n);
+    for (int y = 0; y < alto; ++y) {
+      {
+        std::unique_lock<std::mutex> espera(pintadas.cerrojo);
+        pintadas.aviso.wait(espera, [&pintadas, y] { return pintadas.listas > y; });
+      }
+      const auto* palabras = reinterpret_cast<const quint32*>(bits + y * porFila);
+      for (int x = 0; x < ancho; ++x) {
+        fila[3 * x] = static_cast<uchar>(qRed(palabras[x]));
+        fila[3 * x + 1] = static_cast<uchar>(qGreen(palabras[x]));
+        fila[3 * x + 2] = static_cast<uchar>(qBlue(palabras[x]));
+      }
+      FiltraFila(fila, previa, n, filtradas.data() + (n + 1) * static_cast<std::size_t>(y),
+                 prueba.data());
+      std::swap(fila, previa);
+      {
+        const std::lock_guard<std::mutex> cerrado(listas.cerrojo);
+        listas.listas = y + 1;
+      }
+      listas.aviso.notify_one();
+    }
+  });
+
+  png.assign("\x89PNG\r\n\x1a\n", 8);
+  uchar ihdr[13] = {};
+  Entero(ihdr, static_cast<std::uint32_t>(ancho));
+  Entero(ihdr + 4, static_cast<std::uint32_t>(alto));
+  ihdr[8] = 8, ihdr[9] = 2;  // 8 bits, RGB; deflate, adaptive filters, not interlaced
+  Trozo(png, "IHDR", ihdr, sizeof ihdr);
+  if (ppmX > 0 || ppmY > 0) {
+    uchar phys[9] = {};
+    Entero(phys, static_cast<std::uint32_t>(ppmX));
+    Entero(phys + 4, static_cast<std::uint32_t>(ppmY));
+    phys[8] = 1;  // per metre
+    Trozo(png, "pHYs", phys, sizeof phys);
+  }
+  z_stream z{};
+  bool bien = deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_FILTERED) == Z_OK;
+  std::vector<uchar> zona(8192);
+  z.next_out = zona.data();
+  z.avail_out = static_cast<uInt>(zona.size());
+  const auto vacia = [&](std::size_t lleno) {
+    Trozo(png, "IDAT", zona.data(), lleno);
+    z.next_out = zona.data();
+    z.avail_out = static_cast<uInt>(zona.size());
+  };
+  for (int y = 0; y < alto && bien; ++y) {
+    {
+      std::unique_lock<std::mutex> espera(listas.cerrojo);
+      listas.aviso.wait(espera, [&listas, y] { return listas.listas > y; });
+    }
+    z.next_in = filtradas.data() + (n + 1) * static_cast<std::size_t>(y);
+    z.avail_in = static_cast<uInt>(n + 1);
+    while (bien && z.avail_in > 0) {
+      bien = deflate(&z, Z_NO_FLUSH) == Z_OK;
+      if (z.avail_out == 0) vacia(zona.size());
+    }
+  }
+  while (bien) {
+    const int r = deflate(&z, Z_FINISH);
+    if (z.avail_out == 0) {
+      vacia(zona.size());
+      if (r == Z_OK) continue;
+    }
+    if (r == Z_STREAM_END) {
+      vacia(zona.size() - z.avail_out);
+      break;
+    }
+    bien = false;
+  }
+  deflateEnd(&z);
+  filtro.join();
+  if (!bien) return false;
+  Trozo(png, "IEND", nullptr, 0);
+  return true;
 }
 
 // Where the bands end, in the window's coordinates: rows that fall on whole pixels of the
@@ -143,8 +299,13 @@ bool CapturaPng(QWidget& ventana, std::string& png) {
   CFilasListas filas;
   bool codificada = false;
   std::string bytes;
-  std::thread codificador(
-      [&] { codificada = Codifica(bits, porFila, ancho, alto, ppmX, ppmY, filas, bytes); });
+  // libpng rewrites the stream's header of a picture of 16 KiB or less; above, two threads.
+  const bool pequenya = (3 * static_cast<qsizetype>(ancho) + 1) * alto <= 16384;
+  std::thread codificador([&] {
+    codificada = pequenya
+                     ? Codifica(bits, porFila, ancho, alto, ppmX, ppmY, filas, bytes)
+                     : CodificaEnDosHilos(bits, porFila, ancho, alto, ppmX, ppmY, filas, bytes);
+  });
   const QWidget::RenderFlags como =
       QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask;
   int desde = 0;

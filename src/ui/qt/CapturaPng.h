@@ -18,7 +18,8 @@ bool GrabPng(QWidget& widget, std::string& png);
 // is exposed (the main window's do; the 3D viewer's picture in bands is not the same, and it
 // goes through GrabPng): the window as grab() paints it, band by band, encoded as Qt's writer
 // encodes that picture (RGB, 8 bits, the picture's resolution, libpng's own filters and
-// compression). A window whose picture may be translucent goes through GrabPng.
+// compression), the rows filtered on one thread and compressed on another as each band is done.
+// A window whose picture may be translucent goes through GrabPng.
 bool CapturaPng(QWidget& ventana, std::string& png);
 
 }  // namespace talvero

@@ -51,6 +51,12 @@ TEST(CapturaPng, DaLosBytesDeGrabYDelEscritorDeQt) {
   const Caso casos[] = {
       {"ventana suelta", [] { return VentanaSuelta(false); }},
       {"ventana translúcida", [] { return VentanaSuelta(true); }},
+      {"ventana de menos de 16 KiB",  // libpng rewrites its stream's header
+       [] {
+         auto ventana = std::make_unique<QLabel>(QStringLiteral("0.5 m"));
+         ventana->setFixedSize(41, 27);
+         return std::unique_ptr<QWidget>(std::move(ventana));
+       }},
       {"ventana principal",
        [] { return std::make_unique<frmZapata>(nullptr, frmZapata::DibujoVistas::AlMostrarse); }},
   };
