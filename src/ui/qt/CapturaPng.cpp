@@ -16,7 +16,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -154,6 +156,10 @@ void Entero(uchar* p, std::uint32_t v) {
   p[2] = static_cast<uchar>(v >> 8), p[3] = static_cast<uchar>(v);
 }
 
+void EscribeFlujo(int ancho, int alto, int ppmX, int ppmY, std::size_t n,
+                  const std::vector<uchar>& filtradas, CFilasListas& listas, z_stream& z,
+                  std::vector<uchar>& zona, bool& bien, std::string& png);
+
 // The same stream as libpng writes with its defaults (Codifica), in two stages on two threads:
 // one filters each painted row as libpng chooses, the other compresses the filtered rows with
 // zlib as libpng sets it up (level 6, a 32 KiB window, memory level 8, the strategy for
@@ -162,10 +168,11 @@ void Entero(uchar* p, std::uint32_t v) {
 bool CodificaEnDosHilos(const uchar* bits, qsizetype porFila, int ancho, int alto, int ppmX,
                         int ppmY, CFilasListas& pintadas, std::string& png) {
   const std::size_t n = static_cast<std::size_t>(ancho) * 3;
+  // All the memory first: nothing on the filtering thread can fail.
   std::vector<uchar> filtradas((n + 1) * static_cast<std::size_t>(alto));
+  std::vector<uchar> rgb(2 * n), prueba(n + 1), zona(8192);
   CFilasListas listas;
   std::thread filtro([&] {
-    std::vector<uchar> rgb(2 * n), prueba(n + 1);
     uchar* fila = rgb.data();
     uchar* previa = rgb.data() + n;
     std::memset(previa, 0, n);
@@ -191,6 +198,23 @@ bool CodificaEnDosHilos(const uchar* bits, qsizetype porFila, int ancho, int alt
     }
   });
 
+  z_stream z{};
+  bool bien = deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_FILTERED) == Z_OK;
+  try {
+    EscribeFlujo(ancho, alto, ppmX, ppmY, n, filtradas, listas, z, zona, bien, png);
+  } catch (const std::bad_alloc&) {
+    bien = false;  // the picture, not the window, is lost
+  }
+  deflateEnd(&z);
+  filtro.join();
+  return bien;
+}
+
+// The chunks before and after the image data, and the data compressed as libpng compresses it:
+// each filtered row as it comes, an IDAT chunk each time the 8 KiB output is full.
+void EscribeFlujo(int ancho, int alto, int ppmX, int ppmY, std::size_t n,
+                  const std::vector<uchar>& filtradas, CFilasListas& listas, z_stream& z,
+                  std::vector<uchar>& zona, bool& bien, std::string& png) {
   png.assign("\x89PNG\r\n\x1a\n", 8);
   uchar ihdr[13] = {};
   Entero(ihdr, static_cast<std::uint32_t>(ancho));
@@ -204,9 +228,6 @@ bool CodificaEnDosHilos(const uchar* bits, qsizetype porFila, int ancho, int alt
     phys[8] = 1;  // per metre
     Trozo(png, "pHYs", phys, sizeof phys);
   }
-  z_stream z{};
-  bool bien = deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_FILTERED) == Z_OK;
-  std::vector<uchar> zona(8192);
   z.next_out = zona.data();
   z.avail_out = static_cast<uInt>(zona.size());
   const auto vacia = [&](std::size_t lleno) {
@@ -219,7 +240,7 @@ bool CodificaEnDosHilos(const uchar* bits, qsizetype porFila, int ancho, int alt
       std::unique_lock<std::mutex> espera(listas.cerrojo);
       listas.aviso.wait(espera, [&listas, y] { return listas.listas > y; });
     }
-    z.next_in = filtradas.data() + (n + 1) * static_cast<std::size_t>(y);
+    z.next_in = const_cast<uchar*>(filtradas.data()) + (n + 1) * static_cast<std::size_t>(y);
     z.avail_in = static_cast<uInt>(n + 1);
     while (bien && z.avail_in > 0) {
       bien = deflate(&z, Z_NO_FLUSH) == Z_OK;
@@ -238,11 +259,7 @@ bool CodificaEnDosHilos(const uchar* bits, qsizetype porFila, int ancho, int alt
     }
     bien = false;
   }
-  deflateEnd(&z);
-  filtro.join();
-  if (!bien) return false;
-  Trozo(png, "IEND", nullptr, 0);
-  return true;
+  if (bien) Trozo(png, "IEND", nullptr, 0);
 }
 
 // Where the bands end, in the window's coordinates: rows that fall on whole pixels of the
@@ -302,9 +319,13 @@ bool CapturaPng(QWidget& ventana, std::string& png) {
   // libpng rewrites the stream's header of a picture of 16 KiB or less; above, two threads.
   const bool pequenya = (3 * static_cast<qsizetype>(ancho) + 1) * alto <= 16384;
   std::thread codificador([&] {
-    codificada = pequenya
-                     ? Codifica(bits, porFila, ancho, alto, ppmX, ppmY, filas, bytes)
-                     : CodificaEnDosHilos(bits, porFila, ancho, alto, ppmX, ppmY, filas, bytes);
+    try {
+      codificada = pequenya
+                       ? Codifica(bits, porFila, ancho, alto, ppmX, ppmY, filas, bytes)
+                       : CodificaEnDosHilos(bits, porFila, ancho, alto, ppmX, ppmY, filas, bytes);
+    } catch (const std::exception&) {
+      codificada = false;  // no memory or no thread: the capture fails with its message
+    }
   });
   const QWidget::RenderFlags como =
       QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask;
