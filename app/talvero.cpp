@@ -5,7 +5,6 @@
 // "Abrir..." opens it.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QPixmap>
 #include <QThreadPool>
 #include <QTimer>
 #include <cerrno>
