@@ -4,14 +4,13 @@
 // `--gestcargas` opens the load-case manager's window alone. A file argument is opened as
 // "Abrir..." opens it.
 #include <QApplication>
-#include <QBuffer>
-#include <QByteArray>
 #include <QCommandLineParser>
-#include <QPixmap>
+#include <QThreadPool>
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +27,7 @@
 #include "ui/qt/CInformeObra.h"
 #include "ui/qt/CMenuProyecto.h"
 #include "ui/qt/CReceptorCajas.h"
+#include "ui/qt/CapturaPng.h"
 #include "ui/qt/CfrmGestCargas.h"
 #include "ui/qt/Traduccion.h"
 #include "ui/qt/frmZapata.h"
@@ -100,6 +100,19 @@ std::optional<int> AyudaOVersion(int argc, char** argv) {
     return Escribe(texto) ? 0 : kErrorEscritura;
   }
   return std::nullopt;
+}
+
+// The capture is written and checked, and nothing else is pending (settings are written as they
+// change, messages go out unbuffered): the process leaves without taking the window, its
+// widgets and the application down one by one, which nobody sees (3–4 ms). Builds that report
+// at exit (leaks, coverage counters) leave the ordinary way.
+int SalidaTrasCaptura() {
+#if defined(__SANITIZE_ADDRESS__) || defined(TALVERO_COBERTURA)
+  return 0;
+#else
+  std::fflush(nullptr);
+  std::_Exit(0);
+#endif
 }
 
 }  // namespace
@@ -207,6 +220,11 @@ int main(int argc, char** argv) {
       opciones.isSet(captura) || opciones.isSet(capturaCad) || opciones.isSet(pdf);
   // Without a user to answer boxes, messages keep the sink's default: lines on standard error.
   if (!capturando) talvero::InstalaReceptor(&cajas);
+  // Qt's raster painter splits each long line or fill of a painting among the threads of the
+  // global pool. A window painted once, for its picture, gains nothing from starting and waking
+  // them (about 200 hand-overs, 2–4 ms, more on a loaded machine): one thread, the same pixels.
+  if (opciones.isSet(captura) || opciones.isSet(capturaCad))
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 
   if (opciones.isSet(gestCargas)) {
     // No window of the program opens it: the default manager, its data and results on output.
@@ -250,7 +268,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  talvero::frmZapata ventana;
+  // Unless it only exports the PDF, the window is shown at once: its views are drawn then.
+  talvero::frmZapata ventana(nullptr, opciones.isSet(pdf)
+                                          ? talvero::frmZapata::DibujoVistas::AlConstruirse
+                                          : talvero::frmZapata::DibujoVistas::AlMostrarse);
   if (capturando && !proyecto.isEmpty() && !ventana.Proyecto().Abre(proyecto)) return 1;
   if (opciones.isSet(pdf)) {
     if (ventana.Proyecto().ExportaPdf(opciones.value(pdf), false)) return 0;
@@ -268,18 +289,16 @@ int main(int argc, char** argv) {
       fichero = opciones.value(capturaCad);
     }
     // Encoded in memory, then written as every other file: checked, and never half a picture.
-    QByteArray png;
-    QBuffer salida(&png);
+    std::string png;
     std::string razon = "no se ha podido generar la imagen";
-    if (!salida.open(QIODevice::WriteOnly) || !origen->grab().save(&salida, "PNG") ||
-        !talvero::EscribeFichero(
-            fichero.toStdString(),
-            std::string_view(png.constData(), static_cast<std::size_t>(png.size())), razon)) {
+    const bool capturada =
+        origen == &ventana ? talvero::CapturaPng(ventana, png) : talvero::GrabPng(*origen, png);
+    if (!capturada || !talvero::EscribeFichero(fichero.toStdString(), png, razon)) {
       std::fprintf(stderr, "error: no se puede escribir %s: %s\n", qPrintable(fichero),
                    razon.c_str());
       return kErrorEscritura;
     }
-    return 0;
+    return SalidaTrasCaptura();
   }
   // Once the window is up, so that a failure's box stands over it as with "Abrir...".
   if (!proyecto.isEmpty())

@@ -19,7 +19,7 @@ CCajaImagen::CCajaImagen(QWidget* padre, QColor fondo) : QFrame(padre), fondo_(f
 float CCajaImagen::AnchoExterior() const { return static_cast<float>(width() * kTwipsPorPixel); }
 float CCajaImagen::AltoExterior() const { return static_cast<float>(height() * kTwipsPorPixel); }
 
-void CCajaImagen::PreparaImagen() {
+void CCajaImagen::PreparaImagen(bool conserva) {
   const QSize interior = contentsRect().size().expandedTo(QSize(1, 1));
   const qreal ratio = devicePixelRatioF();
   if (!imagen_.isNull() && imagen_.deviceIndependentSize().toSize() == interior &&
@@ -28,7 +28,7 @@ void CCajaImagen::PreparaImagen() {
   QImage nueva(interior * ratio, QImage::Format_RGB32);
   nueva.setDevicePixelRatio(ratio);
   nueva.fill(fondo_);
-  if (!imagen_.isNull()) {  // a new screen density keeps what was drawn
+  if (conserva && !imagen_.isNull()) {  // a new size or screen density keeps what was drawn
     QPainter pintor(&nueva);
     pintor.setRenderHint(QPainter::SmoothPixmapTransform);
     pintor.drawImage(QRectF(QPointF(0, 0), QSizeF(interior)), imagen_);
@@ -64,7 +64,7 @@ void CCajaImagen::Pinta(const std::function<void(QPainter&)>& pinta) {
 }
 
 void CCajaImagen::Rellena() {
-  PreparaImagen();
+  PreparaImagen(false);  // what was drawn is filled over
   imagen_.fill(fondo_);
   update();
 }

@@ -39,7 +39,8 @@ class CCajaImagen : public QFrame, public IDibujo, public CLienzo {
   QFont Letra() const override { return font(); }
 
  private:
-  void PreparaImagen();
+  // The image at the box's size and density; conserva scales what it held into a new one.
+  void PreparaImagen(bool conserva = true);
 
   QImage imagen_;
   QColor fondo_;

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,6 +38,27 @@ const QColor kGrisBloqueado(224, 224, 224);
 // The text a result field was given, when the screen shows it otherwise.
 constexpr const char* kValorEscrito = "valorEscrito";
 
+// The text a multi-line box takes when it is next shown.
+constexpr const char* kTextoAplazado = "textoAplazado";
+
+// A multi-line box off the screen (the main window's report, always) takes its text when it is
+// shown or read: laying out a long text that nobody sees cost each cycle half a millisecond.
+void VuelcaAplazado(QPlainTextEdit& caja) {
+  const QVariant texto = caja.property(kTextoAplazado);
+  if (!texto.isValid()) return;
+  caja.setProperty(kTextoAplazado, QVariant());
+  caja.setPlainText(texto.toString());
+}
+
+class CTextoAlMostrarse : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Show) VuelcaAplazado(static_cast<QPlainTextEdit&>(*objeto));
+    return false;
+  }
+};
+
 void PonFondo(QWidget& w, const QColor& color) {
   QPalette paleta = w.palette();
   paleta.setColor(QPalette::Base, color);
@@ -60,6 +82,9 @@ CFormularioQt::~CFormularioQt() = default;
 
 void CFormularioQt::Construye(QWidget& lienzo) {
   escala_ = FactorEscala(PorcentajeEscala());
+  // The face first: each control is then built in it, instead of every one of them taking it
+  // afresh (a line edit lays its text out again) when Coloca sets it.
+  ventana_.setFont(Letra());
   std::map<std::string, QWidget*> marcos;
   for (const CDefControl& c : def_.controles) {
     QWidget* padre = &lienzo;
@@ -107,10 +132,15 @@ void CFormularioQt::Escala(double factor) {
     ventana_.resize(TamanyoCliente().expandedTo(ventana_.size()));
 }
 
-void CFormularioQt::Coloca() {
-  // The face and the twips of the design grow by the one factor.
+QFont CFormularioQt::Letra() const {
   QFont letra = ventana_.font();
   letra.setPixelSize(std::max(1, static_cast<int>(std::lround(kPixelesLetraDiseno * escala_))));
+  return letra;
+}
+
+void CFormularioQt::Coloca() {
+  // The face and the twips of the design grow by the one factor.
+  const QFont letra = Letra();
   ventana_.setFont(letra);
   for (int pos = 0; pos < NumControles(); ++pos) {
     const CDefControl& c = Def(pos);
@@ -151,6 +181,7 @@ QWidget* CFormularioQt::CreaWidget(const CDefControl& c, QWidget& padre) {
         auto* caja = new QPlainTextEdit(&padre);
         caja->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         caja->setLineWrapMode(QPlainTextEdit::NoWrap);
+        caja->installEventFilter(new CTextoAlMostrarse(caja));
         w = caja;
       } else {
         w = new QLineEdit(&padre);
@@ -303,7 +334,10 @@ std::string CFormularioQt::GetValor(int pos) const {
     if (caja->isReadOnly() && escrito.isValid()) return escrito.toString().toStdString();
     return caja->text().toStdString();
   }
-  if (auto* caja = qobject_cast<QPlainTextEdit*>(&w)) return caja->toPlainText().toStdString();
+  if (auto* caja = qobject_cast<QPlainTextEdit*>(&w)) {
+    VuelcaAplazado(*caja);  // read as the box holds it (its lines, its spaces)
+    return caja->toPlainText().toStdString();
+  }
   if (auto* etiqueta = qobject_cast<QLabel*>(&w)) return etiqueta->text().toStdString();
   if (auto* marco = qobject_cast<QGroupBox*>(&w)) return marco->title().toStdString();
   if (auto* boton = qobject_cast<QAbstractButton*>(&w)) {
@@ -330,7 +364,12 @@ void CFormularioQt::LetValor(int pos, const std::string& valor) {
     }
     caja->setCursorPosition(0);
   } else if (auto* caja = qobject_cast<QPlainTextEdit*>(&w)) {
-    caja->setPlainText(texto);
+    if (caja->isVisible()) {
+      caja->setProperty(kTextoAplazado, QVariant());
+      caja->setPlainText(texto);
+    } else {
+      caja->setProperty(kTextoAplazado, texto);  // see VuelcaAplazado
+    }
   } else if (auto* etiqueta = qobject_cast<QLabel*>(&w)) {
     etiqueta->setText(texto);
   } else if (auto* marco = qobject_cast<QGroupBox*>(&w)) {

@@ -2,6 +2,7 @@
 // The abstract window over real widgets: built from a window's control table, in its order.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -91,6 +92,8 @@ class CFormularioQt : public IFormulario {
   void Construye(QWidget& lienzo);
   // Places and sizes every control and sets the faces for the current scale.
   void Coloca();
+  // The window's face at the current scale.
+  QFont Letra() const;
 
   std::unique_ptr<QWidget> propia_;
   const CDefVentana& def_;

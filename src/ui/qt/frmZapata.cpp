@@ -95,7 +95,7 @@ constexpr int kEscalas[] = {100, 125, 150, 175, 200};
 
 }  // namespace
 
-frmZapata::frmZapata(QWidget* padre)
+frmZapata::frmZapata(QWidget* padre, DibujoVistas dibujo)
     : QMainWindow(padre),
       formulario_(VentanaZapata(), *this, Lienzo(*this)),
       formularioCargas_([this]() -> IFormulario& { return Cargas().Formulario(); }),
@@ -148,7 +148,10 @@ frmZapata::frmZapata(QWidget* padre)
   CreaAtajos();
   ProyectoLimpio();
   AjustaTamanyo();
-  --aplazaVistas_;
+  if (dibujo == DibujoVistas::AlMostrarse)
+    aplazaHastaMostrarse_ = true;  // the first show ends it
+  else
+    --aplazaVistas_;
   DibujaAplazadas();
   listo_ = true;
 }
@@ -331,14 +334,22 @@ void frmZapata::LetPorcentajeEscala(int porcentaje) {
 
 void frmZapata::Dispone() {
   QWidget& lienzo = *centralWidget();
+  // The containers are built under one widget off the window that has the window's face: what
+  // moves into them keeps its face, instead of every control taking another one and then the
+  // window's again when the whole goes in (each line edit laying its text out, each size hint
+  // measured in a face it does not keep). Each is built where its place in the focus chain (the
+  // Tab order) is: outer before inner; the loads' own widgets are built loose and join their
+  // group as they did.
+  QWidget obra;
+  obra.setFont(lienzo.font());
   const auto w = [this](const char* nombre, std::optional<int> indice = std::nullopt) {
     return &formulario_.Control<QWidget>(nombre, indice);
   };
   // A group of loose controls, row by row; a cell spans the null cells after it, a row of one
   // cell the whole row.
-  const auto grupo = [](const QString& titulo, std::initializer_list<std::vector<QWidget*>> filas,
-                        int estira = 2) {
-    auto* marco = new QGroupBox(titulo);
+  const auto grupo = [&obra](const QString& titulo,
+                             std::initializer_list<std::vector<QWidget*>> filas, int estira = 2) {
+    auto* marco = new QGroupBox(titulo, &obra);
     auto* rejilla = new QGridLayout(marco);
     int fila = 0;
     for (const auto& celdas : filas) {
@@ -354,18 +365,25 @@ void frmZapata::Dispone() {
     rejilla->setColumnStretch(estira, 1);
     return marco;
   };
-  const auto desplazable = [](QWidget* contenido, const char* nombre) {
-    auto* zona = new QScrollArea;
+  const auto desplazable = [&obra](const char* nombre) {
+    auto* zona = new QScrollArea(&obra);
     zona->setObjectName(QString::fromLatin1(nombre));
-    zona->setWidget(contenido);
     zona->setWidgetResizable(true);
     zona->setFrameShape(QFrame::NoFrame);
     zona->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return zona;
   };
+  divisor_ = new QSplitter(Qt::Vertical, &obra);
+  divisor_->setObjectName(QStringLiteral("divisor"));
+  auto* arriba = new QSplitter(Qt::Horizontal, &obra);
+  columnas_ = arriba;
+  arriba->setObjectName(QStringLiteral("divisorVistas"));
 
   // The inputs: pedestal and footing, soil and cover, the bar lines, the two commands.
-  auto* entradas = new QWidget;
+  entradas_ = desplazable("zonaEntradas");
+  // Its width is always its contents' (see AjustaTamanyo): it only scrolls down.
+  entradas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* entradas = new QWidget(&obra);
   auto* columna = new QVBoxLayout(entradas);
   auto* medidas = new QHBoxLayout;
   medidas->addWidget(w("Frame1"), 0, Qt::AlignTop);
@@ -414,21 +432,8 @@ void frmZapata::Dispone() {
   ordenes->addStretch();
   columna->addLayout(ordenes);
   columna->addStretch();
-  entradas_ = desplazable(entradas, "zonaEntradas");
-  // Its width is always its contents' (see AjustaTamanyo): it only scrolls down.
-  entradas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-  // The results: soil pressures per hypothesis, weights, the steel the footing needs.
-  auto* resultados = new QWidget;
-  auto* derecha = new QVBoxLayout(resultados);
-  derecha->addWidget(w("Frame3"), 0, Qt::AlignLeft);
-  derecha->addWidget(w("Frame7"), 0, Qt::AlignLeft);
-  derecha->addWidget(
-      grupo(QStringLiteral("Armadura necesaria"),
-            {{w("Label10"), w("Text7")}, {w("Label11"), w("Text8")}, {w("Label14"), w("Text16")}}),
-      0, Qt::AlignLeft);
-  derecha->addStretch();
-  resultados_ = desplazable(resultados, "zonaResultados");
+  entradas_->setWidget(entradas);
+  arriba->addWidget(entradas_);
 
   // The views in the middle, the soil pressure under the elevation.
   auto& alzado = formulario_.Control<CCajaImagen>(kImagenVista, 0);
@@ -445,19 +450,26 @@ void frmZapata::Dispone() {
   connect(vistas_, &CPanelVistas::recolocado, this, [this] {
     if (listo_ && logica_->GetProbZap().GetHayZapata()) logica_->DibujaVistas();
   });
-
-  auto* arriba = new QSplitter(Qt::Horizontal);
-  columnas_ = arriba;
-  arriba->setObjectName(QStringLiteral("divisorVistas"));
-  arriba->addWidget(entradas_);
   arriba->addWidget(vistas_);
+
+  // The results: soil pressures per hypothesis, weights, the steel the footing needs.
+  resultados_ = desplazable("zonaResultados");
+  auto* resultados = new QWidget(&obra);
+  auto* derecha = new QVBoxLayout(resultados);
+  derecha->addWidget(w("Frame3"), 0, Qt::AlignLeft);
+  derecha->addWidget(w("Frame7"), 0, Qt::AlignLeft);
+  derecha->addWidget(
+      grupo(QStringLiteral("Armadura necesaria"),
+            {{w("Label10"), w("Text7")}, {w("Label11"), w("Text8")}, {w("Label14"), w("Text16")}}),
+      0, Qt::AlignLeft);
+  derecha->addStretch();
+  resultados_->setWidget(resultados);
   arriba->addWidget(resultados_);
+
   arriba->setStretchFactor(0, 0);
   arriba->setStretchFactor(1, 1);
   arriba->setStretchFactor(2, 0);
   arriba->setChildrenCollapsible(false);
-  divisor_ = new QSplitter(Qt::Vertical);
-  divisor_->setObjectName(QStringLiteral("divisor"));
   divisor_->addWidget(arriba);
   divisor_->setStretchFactor(0, 1);
   divisor_->setChildrenCollapsible(false);
@@ -466,6 +478,7 @@ void frmZapata::Dispone() {
   capa->setContentsMargins(4, 4, 4, 4);
   capaVeredicto_ = capa;
   capa->addWidget(divisor_, 1);
+  VERIFICA(obra.children().isEmpty(), "todo lo construido fuera de la ventana entra en ella");
   // The report is read with "Ver informe"; its field keeps the text, off the screen.
   w(kCajaInforme, kIndiceInforme)->hide();
 }
@@ -518,6 +531,10 @@ void frmZapata::Reparte() {
 void frmZapata::setVisible(bool visible) {
   ++aplazaVistas_;
   QMainWindow::setVisible(visible);
+  if (visible && aplazaHastaMostrarse_) {
+    aplazaHastaMostrarse_ = false;
+    --aplazaVistas_;
+  }
   --aplazaVistas_;
   DibujaAplazadas();
 }

@@ -39,8 +39,12 @@ class frmZapata : public QMainWindow, public IServiciosZapata {
   Q_OBJECT
 
  public:
+  // Drawn as built, or (a window shown right after it is built) its views first drawn when it is
+  // shown, once, at their size then: not also at the size they have before the layout runs.
+  enum class DibujoVistas { AlConstruirse, AlMostrarse };
+
   // Builds the window at its stored position and runs the start cycle.
-  explicit frmZapata(QWidget* padre = nullptr);
+  explicit frmZapata(QWidget* padre = nullptr, DibujoVistas dibujo = DibujoVistas::AlConstruirse);
   ~frmZapata() override;
 
   CFormularioQt& Formulario() { return formulario_; }
@@ -178,6 +182,7 @@ class frmZapata : public QMainWindow, public IServiciosZapata {
   // and made once at the end: each layout pass would otherwise draw them at a passing size.
   int aplazaVistas_ = 0;
   bool vistasPendientes_ = false;
+  bool aplazaHastaMostrarse_ = false;  // built with DibujoVistas::AlMostrarse and not yet shown
   bool repartido_ = false;
   int anchoResultados_ = 0;  // the results' column without scrolling across
 };

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -268,6 +269,37 @@ TEST(CFormularioQt, LaHojaDeFormularioVeLosWidgetsEnSuOrden) {
   EXPECT_EQ(frm.GetTag(3), "R11t");
   EXPECT_EQ(frm.Valor("Text1", 2), "3");
   EXPECT_TRUE(frm.GetHabilitado(3));
+}
+
+// A multi-line box off the screen keeps what is written for when it is shown; the sheet reads it
+// all along, and what is written while it is shown goes in at once.
+TEST(CFormularioQt, LaCajaDeVariasLineasOcultaRecibeSuTextoAlMostrarse) {
+  CDefVentana def{"frmPrueba", "Prueba", 3000, 2000, true, {}, {}};
+  CDefControl c;
+  c.tipo = TipoControl::CajaTexto;
+  c.nombre = "Text1";
+  c.multilinea = true;
+  c.texto = "diseño";
+  def.controles = {c};
+  CFormularioQt frm(def, nullptr);
+  auto& caja = frm.Control<QPlainTextEdit>("Text1");
+  EXPECT_EQ(frm.Valor("Text1"), "diseño");
+  frm.LetValor(0, "línea 1\r\nlínea 2");
+  EXPECT_EQ(caja.toPlainText(), "diseño");
+  EXPECT_EQ(frm.Valor("Text1"), "línea 1\nlínea 2");  // read as the box holds it
+  frm.LetValor(0, "línea 1\nlínea 2");
+  frm.Ventana().show();
+  EXPECT_EQ(caja.toPlainText(), "línea 1\nlínea 2");
+  EXPECT_EQ(frm.Valor("Text1"), "línea 1\nlínea 2");
+  frm.LetValor(0, "otra");
+  EXPECT_EQ(caja.toPlainText(), "otra");
+  caja.setPlainText("tecleado");  // what the user types in the box is its value
+  EXPECT_EQ(frm.Valor("Text1"), "tecleado");
+  frm.Ventana().hide();
+  frm.LetValor(0, "oculto");
+  EXPECT_EQ(frm.Valor("Text1"), "oculto");
+  frm.Ventana().show();
+  EXPECT_EQ(caja.toPlainText(), "oculto");
 }
 
 }  // namespace

@@ -51,6 +51,28 @@ QRect Visible(const QWidget& w, const QWidget& ventana) {
   return r & ventana.rect();
 }
 
+// Tab goes through the window as it is read: the pedestal, the footing and its two buttons, the
+// soil, each bar line's area and its "Elegir...", the loads, the two commands, the results'
+// column and the checks' table. Results and bar lines are reached with the mouse only.
+TEST(frmZapataTabulacion, TabRecorreLaVentanaEnElOrdenEnQueSeLee) {
+  CRegistroMensajes reg;
+  frmZapata ventana;
+  std::vector<std::string> paradas;
+  QWidget* w = &ventana;
+  do {
+    if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisibleTo(&ventana) && w->isEnabled())
+      paradas.push_back(w->objectName().toStdString());
+    w = w->nextInFocusChain();
+  } while (w != &ventana);
+  const std::vector<std::string> esperadas = {
+      "zonaEntradas", "Text1(4)",       "Text1(5)",       "Text1(7)",    "Text1(3)",
+      "Text1(1)",     "Text1(2)",       "Command4",       "Command5",    "Text1(0)",
+      "Text17",       "Text2(1)",       "Command3(1)",    "Text2(0)",    "Command3(0)",
+      "Text2(2)",     "Command3(2)",    "unidadesCargas", "botonCargas", "Command1",
+      "Command2",     "zonaResultados", "Comprobaciones"};
+  EXPECT_EQ(paradas, esperadas);
+}
+
 TEST_F(Disposicion, OnA1280x720ScreenAt100And150EveryInputIsReachableAndNothingIsCut) {
   std::vector<int> veredicto;
   for (const int porcentaje : {100, 150}) {

@@ -413,6 +413,41 @@ TEST_F(Ventana, LasVistasSeDibujanASuTamanyoAlMostrarse) {
   }
 }
 
+// Built to be shown at once, the window draws its views only when it is shown, a cycle before
+// that included, and then they are those of a window drawn as it was built; once shown, a cycle
+// draws them at once.
+TEST(frmZapataDibujo, LasVistasAplazadasHastaMostrarseSonLasDeSiempre) {
+  CRegistroMensajes reg;
+  frmZapata aplazada(nullptr, frmZapata::DibujoVistas::AlMostrarse);
+  frmZapata siempre;
+  const auto vistas = [](frmZapata& v) {
+    std::vector<QImage> imagenes;
+    for (int i = 0; i < 3; ++i)
+      imagenes.push_back(v.Formulario().Control<CCajaImagen>("Picture1", i).Imagen().copy());
+    return imagenes;
+  };
+  const auto calcula = [](frmZapata& v, const char* ancho) {
+    LetCampo(v.Formulario(), "a", ancho);
+    v.Formulario().Control<QPushButton>("Command1").click();
+  };
+  calcula(aplazada, "2.5");
+  for (const QImage& imagen : vistas(aplazada)) {
+    QImage blanca = imagen;
+    blanca.fill(Qt::white);
+    EXPECT_EQ(imagen, blanca);
+  }
+  calcula(siempre, "2.5");
+  aplazada.show();
+  siempre.show();
+  const std::vector<QImage> mostradas = vistas(siempre);
+  EXPECT_EQ(vistas(aplazada), mostradas);
+  calcula(aplazada, "3");
+  calcula(siempre, "3");
+  EXPECT_EQ(vistas(aplazada), vistas(siempre));
+  EXPECT_NE(vistas(aplazada), mostradas);
+  EXPECT_TRUE(reg.Mensajes().empty());
+}
+
 TEST_F(Ventana, SinImpresoraOfreceUnPdfConElInforme) {
   const QString ruta = QDir::temp().filePath("talvero-prueba-informe.pdf");
   QFile::remove(ruta);
