@@ -8,6 +8,18 @@
 
 namespace talvero {
 
+namespace {
+
+thread_local bool sinTextos = false;
+
+}  // namespace
+
+CSinTextosComprobaciones::CSinTextosComprobaciones() : anterior_(sinTextos) { sinTextos = true; }
+
+CSinTextosComprobaciones::~CSinTextosComprobaciones() { sinTextos = anterior_; }
+
+bool FormaTextosComprobaciones() { return !sinTextos; }
+
 bool CumpleLimite(double valor, double limite, bool minimo) {
   if (minimo ? valor >= limite : valor <= limite) return true;
   // Only a value that fails is printed: the comparison stays cheap for the many that pass.

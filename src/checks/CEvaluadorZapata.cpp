@@ -177,6 +177,9 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaSiCumple(float a, float b, float h)
 CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h,
                                                        bool soloSiCumple) {
   const CSilencioMensajes silencio;
+  // The quick answer reads states, values and ids: no sentence is formed for it.
+  std::optional<CSinTextosComprobaciones> sinTextos;
+  if (soloSiCumple) sinTextos.emplace();
   CEvaluacionCandidato r;
   lista_.clear();
   // The sizes as the window would show them and read them back.

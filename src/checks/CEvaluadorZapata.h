@@ -49,7 +49,7 @@ class CEvaluadorZapata : public IEvaluadorCandidato {
   // make worse is refused on that one list, its bars left unchosen.
   CEvaluacionCandidato EvaluaSiCumple(float a, float b, float h) override;
   // The checks of the last candidate with the bars chosen for it, the verdict last (empty when
-  // it could not be set up).
+  // it could not be set up); after EvaluaSiCumple without their sentences.
   const std::vector<CComprobacion>& GetComprobaciones() const { return lista_; }
   const CDatosDimension& GetDatos() const { return datos_; }
 

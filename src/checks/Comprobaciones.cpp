@@ -36,6 +36,16 @@ constexpr double kCantoBordeMinimo = 0.25;
 
 std::string Num(double v) { return TextoNumeroComprobacion(v); }
 
+// A check's sentence, and a sentence formed only when it is read (FormaTextosComprobaciones).
+void PonTexto(CComprobacion& c, const char* texto) {
+  if (FormaTextosComprobaciones()) c.texto = texto;
+}
+
+template <typename FTexto>
+void FormaTexto(CComprobacion& c, FTexto forma) {
+  if (FormaTextosComprobaciones()) c.texto = forma();
+}
+
 CComprobacion Nueva(Id id, int hipotesis, const char* regla) {
   CComprobacion c;
   c.id = id;
@@ -55,15 +65,16 @@ bool Juzga(CComprobacion& c, double valor, double limite, bool minimo, const cha
   const bool cumple = CumpleLimite(valor, limite, minimo);
   c.estado = cumple ? Estado::Cumple : Estado::NoCumple;
   if (cumple)
-    c.texto = siCumple;
+    PonTexto(c, siCumple);
   else
-    c.texto = siNo();
+    FormaTexto(c, siNo);
   return cumple;
 }
 
 void SinEquilibrio(CComprobacion& c) {
   c.estado = Estado::NoCumple;
-  c.texto = "Sin equilibrio en la hipótesis " + std::to_string(c.hipotesis) + ".";
+  FormaTexto(c,
+             [&] { return "Sin equilibrio en la hipótesis " + std::to_string(c.hipotesis) + "."; });
 }
 
 std::string Sn(int n) { return std::to_string(n); }
@@ -84,7 +95,7 @@ void JuzgaAnclaje(CComprobacion& anclaje, double disponible, double phi, double 
                   double dispuesta, const CParametrosDiseno& p, const char* sinTiro,
                   const char* recto, const char* conPatilla) {
   if (disponible < 0) {
-    anclaje.texto = sinTiro;
+    PonTexto(anclaje, sinTiro);
     return;
   }
   const double lb = std::max(CoeficienteM(p.fck, p.fyk) * phi * phi, p.fyk / 20.0 * phi);
@@ -160,8 +171,8 @@ void JuzgaBarras(CComprobacion& diam, CComprobacion& sepMax, CComprobacion& sepM
     sepMax.valor = tramo;
     sepMax.limite = kSeparacionMaxima;
     sepMax.estado = Estado::NoCumple;
-    sepMax.texto = t.unaBarraReparte;
-    sepMin.texto = t.unaBarraSeparacion;
+    PonTexto(sepMax, t.unaBarraReparte);
+    PonTexto(sepMin, t.unaBarraSeparacion);
     return;
   }
   const double ejes = tramo / (numBarras - 1);
@@ -196,7 +207,7 @@ CComprobacion Vuelco(const CEjeVuelco& eje, int n, bool equilibrio, double lado,
   if (!equilibrio) {
     SinEquilibrio(c);
   } else if (momento == 0) {
-    c.texto = eje.sinMomento;
+    PonTexto(c, eje.sinMomento);
     c.limite = p.coefVuelco;
   } else {
     const double coef = std::fabs(lado * N / 2 / momento);
@@ -204,7 +215,7 @@ CComprobacion Vuelco(const CEjeVuelco& eje, int n, bool equilibrio, double lado,
       return std::string("El coeficiente de seguridad al vuelco") + eje.eje + ", " + Num(coef) +
              ", es menor que " + Num(p.coefVuelco) + ".";
     });
-    if (c.estado == Estado::NoCumple) c.campos = {eje.campo + Sn(n)};
+    if (c.estado == Estado::NoCumple && FormaTextosComprobaciones()) c.campos = {eje.campo + Sn(n)};
   }
   return c;
 }
@@ -240,7 +251,7 @@ void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobac
     area.valor = 0;
     area.limite = requerida;
     area.estado = Estado::NoCumple;
-    area.texto = "Falta la armadura inferior en z.";
+    PonTexto(area, "Falta la armadura inferior en z.");
   } else {
     const double dispuesta = e.numBarrasZ * std::numbers::pi * e.diametroZ * e.diametroZ / 4 / 100;
     Juzga(area, dispuesta, requerida, true, "La armadura inferior en z cubre el área necesaria.",
@@ -299,11 +310,11 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
     CComprobacion c = Nueva(Id::Equilibrio, n, "CTE DB SE-C art. 4.3.1; EN 1997-1 6.5.4");
     if (hip.equilibrio) {
       c.estado = Estado::Cumple;
-      c.texto = "La zapata apoya sobre el terreno con la resultante dentro de la base.";
+      PonTexto(c, "La zapata apoya sobre el terreno con la resultante dentro de la base.");
     } else {
       c.estado = Estado::NoCumple;
-      c.texto = "No hay equilibrio: la resultante cae fuera de la base (vuelca).";
-      c.campos = {"cVuelco" + Sn(n)};
+      PonTexto(c, "No hay equilibrio: la resultante cae fuera de la base (vuelca).");
+      if (FormaTextosComprobaciones()) c.campos = {"cVuelco" + Sn(n)};
     }
     lista.push_back(std::move(c));
   }
@@ -320,11 +331,13 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
         return std::string("La tensión en el borde, " + Num(maxima) + " kN/m2, supera " +
                            Num(limite) + " kN/m2.");
       });
-      if (c.estado == Estado::NoCumple && hip.biaxial) {
-        c.campos.push_back("s_max" + Sn(n) + "t");
-      } else if (c.estado == Estado::NoCumple) {
-        if (hip.sigma1 > limite) c.campos.push_back("s_1" + Sn(n) + "t");
-        if (hip.sigma2 > limite) c.campos.push_back("s_2" + Sn(n) + "t");
+      if (c.estado == Estado::NoCumple && FormaTextosComprobaciones()) {
+        if (hip.biaxial) {
+          c.campos.push_back("s_max" + Sn(n) + "t");
+        } else {
+          if (hip.sigma1 > limite) c.campos.push_back("s_1" + Sn(n) + "t");
+          if (hip.sigma2 > limite) c.campos.push_back("s_2" + Sn(n) + "t");
+        }
       }
     }
     lista.push_back(std::move(c));
@@ -361,7 +374,7 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
     if (!hip.equilibrio) {
       SinEquilibrio(c);
     } else if (hip.V == 0 && hip.Vz == 0) {
-      c.texto = "Sin carga horizontal: no hay deslizamiento que comprobar.";
+      PonTexto(c, "Sin carga horizontal: no hay deslizamiento que comprobar.");
       c.limite = p.coefDeslizamiento;
     } else {
       const double area = hip.biaxial ? hip.areaContacto : e.b * std::max(0.0, hip.x2 - hip.x1);
@@ -415,7 +428,7 @@ void DeArmado(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e
     area.valor = 0;
     area.limite = requerida;
     area.estado = Estado::NoCumple;
-    area.texto = "sin armadura inferior";
+    PonTexto(area, "sin armadura inferior");
   } else {
     Juzga(area, dispuesta, requerida, true, "La armadura inferior cubre el área necesaria.", [&] {
       return std::string("La armadura inferior, " + Num(dispuesta) + " cm2, no llega a " +
@@ -436,7 +449,7 @@ void DeArmado(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e
   anclaje.minimo = true;
   if (!hayBarras) {
     for (CComprobacion* c : {&diam, &sepMax, &sepMin, &anclaje})
-      c->texto = "Sin armadura inferior.";
+      PonTexto(*c, "Sin armadura inferior.");
     for (CComprobacion* c : {&diam, &sepMax, &sepMin, &anclaje}) lista.push_back(std::move(*c));
     return;
   }
@@ -478,7 +491,9 @@ void DeFlexion(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& 
     for (const Id id : kComprobacionesFlexion) {
       CComprobacion c = Nueva(id, n, "EHE-08 art. 58.4.2; EN 1992-1-1 6.1, 6.2.2 y 6.4");
       c.estado = Estado::NoCumple;
-      c.texto = "Sin equilibrio con las cargas mayoradas en la hipótesis " + Sn(n) + ".";
+      FormaTexto(c, [&] {
+        return "Sin equilibrio con las cargas mayoradas en la hipótesis " + Sn(n) + ".";
+      });
       lista.push_back(std::move(c));
     }
   }
@@ -569,9 +584,9 @@ CComprobacion Rigidez(const CEntradaComprobaciones& e) {
   rigidez.limite = VueloMaximoRigido(e.h);
   if (e.rigida) {
     rigidez.estado = Estado::Cumple;
-    rigidez.texto = "Zapata rígida: el vuelo no supera 2 h.";
+    PonTexto(rigidez, "Zapata rígida: el vuelo no supera 2 h.");
   } else {
-    rigidez.texto = "Zapata flexible: el vuelo supera 2 h; se dimensiona a flexión.";
+    PonTexto(rigidez, "Zapata flexible: el vuelo supera 2 h; se dimensiona a flexión.");
   }
   return rigidez;
 }
@@ -822,6 +837,13 @@ CComprobacion CortantePerimetroPedestal(int hipotesis, double tension, double fc
 
 CComprobacion Veredicto(const std::vector<CComprobacion>& lista) {
   CComprobacion v = Nueva(Id::Veredicto, 0, "Todas las comprobaciones");
+  if (!FormaTextosComprobaciones()) {
+    const bool falla = std::any_of(lista.begin(), lista.end(), [](const CComprobacion& c) {
+      return c.estado == Estado::NoCumple;
+    });
+    v.estado = falla ? Estado::NoCumple : Estado::Cumple;
+    return v;
+  }
   std::string fallan;
   for (const CComprobacion& c : lista) {
     if (c.estado != Estado::NoCumple) continue;

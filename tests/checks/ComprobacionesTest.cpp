@@ -804,6 +804,68 @@ TEST(Comprobaciones, TheListInTwoPartsIsTheWholeList) {
   }
 }
 
+// Formed without texts (as sizing's quick answer forms them), a list judges as the whole one:
+// the same rows, values, limits and states, the verdict's too, only the sentences and the marked
+// fields left out. The cases fail in different rows, so that a state that followed its text
+// would show.
+TEST(Comprobaciones, AListWithoutTextsJudgesAsTheWholeOne) {
+  const struct {
+    const char* nombre;
+    std::function<CEntradaComprobaciones()> entrada;
+  } casos[] = {
+      {"rígida que cumple", [] { return Base(); }},
+      {"tensión en el borde y vuelco",
+       [] {
+         CEntradaComprobaciones e = Base();
+         e.hipotesis[0].sigma1 = 900, e.hipotesis[0].M = 300;
+         return e;
+       }},
+      {"sin equilibrio en la hipótesis 2",
+       [] {
+         CEntradaComprobaciones e = Base();
+         e.hipotesis[1].equilibrio = false;
+         return e;
+       }},
+      {"sin barras en z, dos direcciones",
+       [] {
+         CEntradaComprobaciones e = Base();
+         e.dosDirecciones = true, e.numBarrasZ = 0;
+         e.hipotesis[2].biaxial = true, e.hipotesis[2].sigmaMax = 400, e.hipotesis[2].Mx = 50;
+         return e;
+       }},
+      {"flexible", [] { return Flexible(); }},
+  };
+  const CParametrosDiseno p = ParametrosFlexible();
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const CEntradaComprobaciones e = caso.entrada();
+    const auto entera = ComprobacionesConVeredicto(e, p);
+    std::vector<CComprobacion> sinTextos;
+    {
+      const CSinTextosComprobaciones guarda;
+      EXPECT_FALSE(FormaTextosComprobaciones());
+      sinTextos = ComprobacionesConVeredicto(e, p);
+    }
+    EXPECT_TRUE(FormaTextosComprobaciones());
+    ASSERT_EQ(sinTextos.size(), entera.size());
+    bool hayTextoOmitido = false;
+    for (std::size_t i = 0; i < entera.size(); ++i) {
+      SCOPED_TRACE(entera[i].Nombre());
+      EXPECT_EQ(sinTextos[i].id, entera[i].id);
+      EXPECT_EQ(sinTextos[i].hipotesis, entera[i].hipotesis);
+      EXPECT_EQ(sinTextos[i].valor, entera[i].valor);
+      EXPECT_EQ(sinTextos[i].limite, entera[i].limite);
+      EXPECT_EQ(sinTextos[i].estado, entera[i].estado);
+      EXPECT_EQ(sinTextos[i].minimo, entera[i].minimo);
+      hayTextoOmitido |= sinTextos[i].texto.empty() && !entera[i].texto.empty();
+    }
+    EXPECT_TRUE(hayTextoOmitido);
+    EXPECT_EQ(CumpleLista(sinTextos), CumpleLista(entera));
+    // Formed again with texts, the list is the whole one.
+    EXPECT_EQ(LineasComprobaciones(ComprobacionesConVeredicto(e, p)), LineasComprobaciones(entera));
+  }
+}
+
 // The bottom area asked is the largest of the minimum ratio's and the ties' (rigid) or the
 // bending's (flexible).
 TEST(Comprobaciones, TheBottomAreaAskedIsTheLargestDemand) {
