@@ -154,7 +154,7 @@ bool CProbZap::GetTirantesZFinitos() const {
 }
 
 bool CProbZap::TirantesZFinitos(std::int32_t numHipo) const {
-  const CBielasTirantes z = BielasBiaxiales(numHipo, Direccion::Z);
+  const CBielasTirantes& z = BielasZ(numHipo);
   for (float valor :
        {z.lado1.R, z.lado1.c, z.lado1.T, z.lado1.A, z.lado2.R, z.lado2.c, z.lado2.T, z.lado2.A})
     if (!Finito(valor)) return false;
@@ -168,6 +168,7 @@ bool CProbZap::ResultadosFinitos(std::unique_ptr<CElem2D>* guarda) {
   // The pedestal's turn leaves its top off the axis by a rounding error that grows with its
   // height; beyond the tolerance the overhangs and the moved loads mean nothing.
   if (!z.GetPilastraCentrada()) return false;
+  bielasZ_.clear();
   const float a = z.GetLargoX();
   const float b = z.GetLargoZ();
   for (float valor :
@@ -380,8 +381,8 @@ float CProbZap::GetVuelco(const CElem2D& elem2d, const std::string& sName) const
 
 CBielasTirantes CProbZap::GetBielasTirantes(std::int32_t numHipo, Direccion direccion) const {
   VERIFICA(zapata_ != nullptr, "el problema no tiene zapata");
-  if (direccion == Direccion::Z) return BielasBiaxiales(numHipo, Direccion::Z);
   VERIFICA(numHipo >= 1 && numHipo <= NumHipotesis(), "hipótesis inexistente");
+  if (direccion == Direccion::Z) return BielasZ(numHipo);
   return bielasX_[static_cast<std::size_t>(numHipo - 1)];
 }
 
@@ -453,6 +454,17 @@ float CProbZap::FuerzaHorizontal(const CComunCargas& comun, std::int32_t numHipo
                                            carga.GetValorEsfuerzo(CCargaPunt::kFz));
 }
 
+const CBielasTirantes& CProbZap::BielasZ(std::int32_t numHipo) const {
+  const std::string lineaX = zapata_->GetLineaRedondos(0);
+  if (bielasZ_.size() != static_cast<std::size_t>(NumHipotesis()) || lineaX != lineaXBielasZ_) {
+    bielasZ_.assign(static_cast<std::size_t>(NumHipotesis()), std::nullopt);
+    lineaXBielasZ_ = lineaX;
+  }
+  std::optional<CBielasTirantes>& z = bielasZ_[static_cast<std::size_t>(numHipo - 1)];
+  if (!z) z = BielasBiaxiales(numHipo, Direccion::Z);
+  return *z;
+}
+
 CBielasTirantes CProbZap::BielasBiaxiales(std::int32_t numHipo, Direccion direccion) const {
   const CPresionBiaxial& factorizada = Presion(numHipo, 2).presion;
   const CPresionBiaxial& peso = Presion(numHipo, 0).presion;
@@ -485,7 +497,7 @@ float CProbZap::GetAreaArmaInfeZ() const {
   VERIFICA(zapata_ != nullptr, "el problema no tiene zapata");
   float maximo = 0;
   for (std::int32_t n = 1; n <= NumHipotesis(); ++n) {
-    const CBielasTirantes z = BielasBiaxiales(n, Direccion::Z);
+    const CBielasTirantes& z = BielasZ(n);
     maximo = std::max({maximo, z.lado1.A, z.lado2.A});
   }
   return maximo;
@@ -626,7 +638,7 @@ void CProbZap::OutResBiaxialHoja(IHojaDat& hoja, bool resumen) const {
 }
 
 void CProbZap::OutTirantesZ(IHojaDat& hoja, std::int32_t n) const {
-  const CBielasTirantes z = BielasBiaxiales(n, Direccion::Z);
+  const CBielasTirantes& z = BielasZ(n);
   hoja.SetVariable(Nombre("RZ1", n, "t"), CValor(z.lado1.R));
   hoja.SetVariable(Nombre("TZ1", n, "t"), CValor(z.lado1.T));
   hoja.SetVariable(Nombre("AZ1", n, "t"), CValor(z.lado1.A));

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,9 @@ class CProbZap {
   CBielasTirantes BielasBiaxiales(std::int32_t numHipo, Direccion direccion) const;
   // The ties across z of hypothesis numHipo are finite.
   bool TirantesZFinitos(std::int32_t numHipo) const;
+  // BielasBiaxiales across z of hypothesis numHipo, found once for the footing's bottom line
+  // along x as it is now (their depth is less by its diameter).
+  const CBielasTirantes& BielasZ(std::int32_t numHipo) const;
   // The ties along x from the element's resultants of each half (loads in its plane only).
   CBielasTirantes BielasPlanas(const CElem2D& elem2d, std::int32_t numHipo) const;
   // Tie area (cm2) for a tension t (kN) at kTensionTirante.
@@ -233,6 +237,9 @@ class CProbZap {
   CComunCargas comun_{};
   std::vector<std::array<CPresionCaso, 3>> presiones_;  // by hypothesis, then load type
   std::vector<CBielasTirantes> bielasX_;
+  // BielasZ by hypothesis, and the line along x they were found with; emptied at set-up.
+  mutable std::vector<std::optional<CBielasTirantes>> bielasZ_;
+  mutable std::string lineaXBielasZ_;
 };
 
 }  // namespace talvero
