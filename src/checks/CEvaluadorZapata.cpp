@@ -3,6 +3,7 @@
 #include "checks/CEvaluadorZapata.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -139,6 +140,15 @@ CEvaluadorZapata::~CEvaluadorZapata() = default;
 
 std::string CEvaluadorZapata::TextoMedida(float metros) { return TextoGeneral(metros); }
 
+float CEvaluadorZapata::ComoVentana(float metros) {
+  // A search asks for a few hundred lengths; any other caller keeps the memory as bounded.
+  constexpr std::size_t kMaximo = 1 << 14;
+  if (medidas_.size() >= kMaximo) medidas_.clear();
+  const auto [medida, nueva] = medidas_.try_emplace(std::bit_cast<std::uint32_t>(metros), 0.0f);
+  if (nueva) medida->second = ComoCampo(TextoMedida(metros));
+  return medida->second;
+}
+
 double CEvaluadorZapata::PesoLinea(int numBarras, double diametro, double a, double recub) {
   const double area = std::numbers::pi * diametro * diametro / 4 / 1e6;  // m2
   return numBarras * area * std::max(0.0, a - 2 * recub) * kDensidadAcero;
@@ -183,12 +193,13 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
   CEvaluacionCandidato r;
   lista_.clear();
   // The sizes as the window would show them and read them back.
-  zapata_.a = ComoCampo(TextoMedida(a));
-  zapata_.b = ComoCampo(TextoMedida(b));
-  zapata_.h = ComoCampo(TextoMedida(h));
+  zapata_.a = ComoVentana(a);
+  zapata_.b = ComoVentana(b);
+  zapata_.h = ComoVentana(h);
   if (datos_.acciones.HayCasos()) return EvaluaCombinaciones(soloSiCumple);
-  CProbZap prob;
-  if (!prob.IniDesdeDatos(zapata_)) return r;
+  // One problem for every candidate, its footing built again in place.
+  CProbZap& prob = prob_;
+  if (!prob.ReplanteaDesdeDatos(zapata_)) return r;
   r.valida = true;
   r.volumenExcavacion = static_cast<double>(a) * b * (h + alturaTierra_);
   const std::unique_ptr<CElem2D> elem = prob.TomaElemTerreno();

@@ -2,8 +2,10 @@
 // The sizing search's judge: one candidate footing through the problem and the design checks.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "checks/CComprobacion.h"
@@ -66,12 +68,17 @@ class CEvaluadorZapata : public IEvaluadorCandidato {
  private:
   CEvaluacionCandidato EvaluaCandidato(float a, float b, float h, bool soloSiCumple);
   CEvaluacionCandidato EvaluaCombinaciones(bool soloSiCumple);
+  // The number a field showing TextoMedida(metros) reads as, remembered by value: a search asks
+  // for the same few grid lengths thousands of times.
+  float ComoVentana(float metros);
 
   CDatosDimension datos_;
   // The fixed part of every candidate's problem; each candidate writes its a, b and h.
   CDatosZapata zapata_;
+  CProbZap prob_;            // the last candidate's problem
   double alturaTierra_ = 0;  // soil over the base, m: dug out with it
   std::vector<CComprobacion> lista_;
+  std::unordered_map<std::uint32_t, float> medidas_;  // ComoVentana by the bits of `metros`
 };
 
 }  // namespace talvero

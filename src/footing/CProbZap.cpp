@@ -75,7 +75,13 @@ bool CProbZap::IniDesdeDatos(const CDatosZapata& datos) {
   return Plantea(datos, std::make_unique<CZapata>());
 }
 
-bool CProbZap::Plantea(CDatosZapata datos, std::unique_ptr<CZapata> nueva) {
+bool CProbZap::ReplanteaDesdeDatos(const CDatosZapata& datos) {
+  std::unique_ptr<CZapata> zapata = std::move(zapata_);
+  if (zapata == nullptr) return IniDesdeDatos(datos);
+  return Plantea(datos, std::move(zapata), true);
+}
+
+bool CProbZap::Plantea(CDatosZapata datos, std::unique_ptr<CZapata> nueva, bool rehace) {
   datos_ = std::move(datos);
   nombre_ = "Prob-Zapata";
   // The materials are set up in place: a kept footing shares them and finds its volumes by the
@@ -84,8 +90,11 @@ bool CProbZap::Plantea(CDatosZapata datos, std::unique_ptr<CZapata> nueva) {
   if (!tierra_) tierra_ = std::make_shared<Cmateria>();
   *hormigon_ = datos_.hormigon;
   *tierra_ = datos_.tierra;
-  if (!diametros_) diametros_ = std::make_shared<Cdiametro>();
-  diametros_->Ini("Euro", "m", false, false);
+  // Always the same catalogue, which nothing changes once made.
+  if (!diametros_) {
+    diametros_ = std::make_shared<Cdiametro>();
+    diametros_->Ini("Euro", "m", false, false);
+  }
   coefPP_ = datos_.coefPP;
   coefSC_ = datos_.coefSC;
   for (const Cmateria* m : {hormigon_.get(), tierra_.get()})
@@ -94,10 +103,10 @@ bool CProbZap::Plantea(CDatosZapata datos, std::unique_ptr<CZapata> nueva) {
       Mensaje(Icono::Error, "Peso por volumen no válido del material " + m->GetNombre());
       return false;
     }
-  return CreaZapata(std::move(nueva));
+  return CreaZapata(std::move(nueva), rehace);
 }
 
-bool CProbZap::CreaZapata(std::unique_ptr<CZapata> nueva) {
+bool CProbZap::CreaZapata(std::unique_ptr<CZapata> nueva, bool rehace) {
   elemInicio_.reset();
   if (nueva == nullptr) {
     VERIFICA(zapata_ != nullptr, "sin hoja no hay zapata que conservar");
@@ -105,7 +114,7 @@ bool CProbZap::CreaZapata(std::unique_ptr<CZapata> nueva) {
   } else {
     zapata_.reset();
     nueva->IniIni(diametros_, hormigon_, tierra_);
-    if (!nueva->IniDesdeDatos(datos_)) {
+    if (!(rehace ? nueva->RehaceDesdeDatos(datos_) : nueva->IniDesdeDatos(datos_))) {
       Mensaje(Icono::Error, "Error al crear la zapata.");
       return false;
     }

@@ -59,6 +59,10 @@ class CProbZap {
 
   // The problem of datos; true when the footing was created (else its messages were shown).
   bool IniDesdeDatos(const CDatosZapata& datos);
+  // As IniDesdeDatos, for a caller that sets up many problems in turn (sizing): the footing object
+  // built before, if any, is built again in place (CZapata::RehaceDesdeDatos), keeping what the
+  // two share. The problem, results and messages are those of IniDesdeDatos.
+  bool ReplanteaDesdeDatos(const CDatosZapata& datos);
   // The main window's adapter: the geometry read from the sheet's object "Zapata" (CZapata), the
   // default materials and factors, row n of matHipNMV as hypothesis n (columns N, M, V in kN and
   // kN·m, and optionally 4 MT about x in kN·m and 5 VT along z in kN, as CCargaHipotesis), then
@@ -173,9 +177,10 @@ class CProbZap {
  private:
   std::int32_t NumHipotesis() const { return static_cast<std::int32_t>(datos_.hipotesis.size()); }
   const CCargaHipotesis& Hipotesis(std::int32_t numHipo) const;
-  // Takes datos; nueva null keeps the footing built before.
-  bool Plantea(CDatosZapata datos, std::unique_ptr<CZapata> nueva);
-  bool CreaZapata(std::unique_ptr<CZapata> nueva);
+  // Takes datos; nueva null keeps the footing built before; with `rehace` nueva is a footing
+  // built before, built again from datos (CZapata::RehaceDesdeDatos).
+  bool Plantea(CDatosZapata datos, std::unique_ptr<CZapata> nueva, bool rehace = false);
+  bool CreaZapata(std::unique_ptr<CZapata> nueva, bool rehace);
   void PonArmado();
   // Finds what every output shares (the common part of the load cases, the pressures of each
   // load case, the ties along x) and whether all the problem's values are finite. `guarda`, when
