@@ -321,6 +321,7 @@ std::unique_ptr<CElem2D> CProbZap::ElemSinCargas() const {
 }
 
 void CProbZap::AnyadeCargas(CElem2D& elem2d, const CComunCargas& comun) const {
+  elem2d.ReservaCargasNudoCentro(3 * static_cast<std::size_t>(NumHipotesis()));
   for (std::int32_t tipoCarga = 0; tipoCarga <= 2; ++tipoCarga)
     for (std::int32_t numHipo = 1; numHipo <= NumHipotesis(); ++numHipo)
       elem2d.InsertarCargaEnNudoCentro(GetRefHipo(numHipo, tipoCarga),

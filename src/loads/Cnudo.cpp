@@ -91,17 +91,19 @@ void Cnudo::LetCargaF2(const std::string& referHipotesis, const CCargaPunt& carg
 
 void Cnudo::LetCarga(const std::string& referHipotesis, float fx, float fy, float fz, float mx,
                      float my, float mz, bool sustituyeSiExiste) {
-  auto nueva = std::make_unique<CCargaPunt>();
-  nueva->Ini(fx, fy, fz, mx, my, mz);
   if (CCargaPunt* guardada = Busca(referHipotesis)) {
     // Replacing takes the new components whole: filling only zero components would mix loads.
     if (sustituyeSiExiste) {
-      *guardada = *nueva;
+      CCargaPunt nueva;
+      nueva.Ini(fx, fy, fz, mx, my, mz);
+      *guardada = nueva;
     } else {
       Mensaje(Icono::Error, kMensajeRepetida);
     }
     return;
   }
+  auto nueva = std::make_unique<CCargaPunt>();
+  nueva->Ini(fx, fy, fz, mx, my, mz);
   cargas_.emplace_back(referHipotesis, std::move(nueva));
 }
 
