@@ -274,10 +274,8 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
       // The area across z the checks ask with this line along x under it.
       prob.CambiaArmado(c.linea, datos_.redoSupe, "");
       conX = CEntradaComprobaciones::DeProblema(prob, *elem);
-      const std::vector<CComprobacion> sinZ = ComprobacionesComunes(conX, datos_.parametros);
-      const CComprobacion* areaZ = BuscaId(sinZ, IdComprobacion::ArmaduraInferiorZ);
       arreglosZ =
-          Arreglos(areaZ != nullptr ? areaZ->limite.value_or(0) : 0, diametros, e.a, recub, e.b);
+          Arreglos(AreaInferiorZRequerida(conX, datos_.parametros), diametros, e.a, recub, e.b);
       if (arreglosZ.size() > kArreglosZ) arreglosZ.resize(kArreglosZ);
       if (arreglosZ.empty()) arreglosZ.emplace_back();
     }

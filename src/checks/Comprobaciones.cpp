@@ -220,6 +220,21 @@ CComprobacion Vuelco(const CEjeVuelco& eje, int n, bool equilibrio, double lado,
   return c;
 }
 
+// The bottom area across z the bars must give (cm2): the minimum ratio's over the reduced section
+// a x 0.85 h (the other width), or more when the ties across z (rigid, `flexible` null) or the
+// bending about x of a flexible footing ask more.
+double AreaInferiorZPedida(const CEntradaComprobaciones& e, const CDisenoFlexible* flexible) {
+  double requerida = AreaMinimaInferior(e.a, e.h);
+  if (flexible == nullptr) {
+    for (const auto& hip : e.hipotesis)
+      if (hip.equilibrio) requerida = std::max(requerida, hip.armaInfeZ);
+  } else {
+    for (const auto& r : *flexible)
+      if (r) requerida = std::max(requerida, r->z.areaRequerida);
+  }
+  return requerida;
+}
+
 // Overturning about x per hypothesis and the bottom bars across z, for a footing with loads about
 // x or bars across z.
 void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e,
@@ -233,15 +248,7 @@ void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobac
                 " alrededor de x", "cVuelcoT"},
                n, hip.equilibrio, e.b, hip.N, hip.Mx, p));
   }
-  // Across z the reduced section is a x 0.85 h (the minimum ratio over the other width).
-  double requerida = AreaMinimaInferior(e.a, e.h);
-  if (flexible == nullptr) {
-    for (const auto& hip : e.hipotesis)
-      if (hip.equilibrio) requerida = std::max(requerida, hip.armaInfeZ);
-  } else {
-    for (const auto& r : *flexible)
-      if (r) requerida = std::max(requerida, r->z.areaRequerida);
-  }
+  const double requerida = AreaInferiorZPedida(e, flexible);
   CComprobacion area =
       Nueva(Id::ArmaduraInferiorZ, 0,
             flexible == nullptr ? "EHE-08 art. 58.4.1.1 (bielas y tirantes) y art. 42.3.5 (0,18 %)"
@@ -760,6 +767,12 @@ double AreaInferiorRequerida(const CEntradaComprobaciones& e, const CParametrosD
   if (e.rigida) return AreaInferiorPedida(e, nullptr);
   const CDisenoFlexible flexible = DisenoFlexible(e, p);
   return AreaInferiorPedida(e, &flexible);
+}
+
+double AreaInferiorZRequerida(const CEntradaComprobaciones& e, const CParametrosDiseno& p) {
+  if (e.rigida) return AreaInferiorZPedida(e, nullptr);
+  const CDisenoFlexible flexible = DisenoFlexible(e, p);
+  return AreaInferiorZPedida(e, &flexible);
 }
 
 std::vector<CComprobacion> ComprobacionesConVeredicto(const CEntradaComprobaciones& e,

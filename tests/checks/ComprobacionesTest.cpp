@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -863,6 +864,44 @@ TEST(Comprobaciones, AListWithoutTextsJudgesAsTheWholeOne) {
     EXPECT_EQ(CumpleLista(sinTextos), CumpleLista(entera));
     // Formed again with texts, the list is the whole one.
     EXPECT_EQ(LineasComprobaciones(ComprobacionesConVeredicto(e, p)), LineasComprobaciones(entera));
+  }
+}
+
+// The area across z asked without a list is the limit of the list's row: the minimum ratio's
+// over a x 0.85 h (2 x 0.85 x 0.75 m x 0.18 % = 22.95 cm2 on the base), a larger tie's of a
+// hypothesis in equilibrium only, and the bending's of a flexible footing.
+TEST(Comprobaciones, TheAreaAcrossZAskedIsTheLimitOfItsRow) {
+  const struct {
+    const char* nombre;
+    std::function<CEntradaComprobaciones()> entrada;
+    std::optional<double> aMano;
+  } casos[] = {
+      {"la cuantía mínima", [] { return Base(); }, 22.95},
+      {"un tirante mayor",
+       [] {
+         CEntradaComprobaciones e = Base();
+         e.hipotesis[1].armaInfeZ = 30;
+         return e;
+       },
+       30.0},
+      {"el tirante de una hipótesis sin equilibrio no cuenta",
+       [] {
+         CEntradaComprobaciones e = Base();
+         e.hipotesis[2].armaInfeZ = 40, e.hipotesis[2].equilibrio = false;
+         return e;
+       },
+       22.95},
+      {"flexible", [] { return Flexible(); }, std::nullopt},
+  };
+  const CParametrosDiseno p = ParametrosFlexible();
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const CEntradaComprobaciones e = caso.entrada();
+    const double area = AreaInferiorZRequerida(e, p);
+    EXPECT_EQ(area, *Busca(ComprobacionesComunes(e, p), "armadura_inferior_z").limite);
+    if (caso.aMano) {
+      EXPECT_NEAR(area, *caso.aMano, 1e-9);
+    }
   }
 }
 
