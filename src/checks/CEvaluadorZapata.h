@@ -71,6 +71,8 @@ class CEvaluadorZapata : public IEvaluadorCandidato {
   // The number a field showing TextoMedida(metros) reads as, remembered by value: a search asks
   // for the same few grid lengths thousands of times.
   float ComoVentana(float metros);
+  // DiametroLineaArmado of each index of `diametros`, found again only for other texts.
+  const std::vector<std::optional<double>>& DiametrosLineas(const Cdiametro& diametros);
 
   CDatosDimension datos_;
   // The fixed part of every candidate's problem; each candidate writes its a, b and h.
@@ -79,6 +81,9 @@ class CEvaluadorZapata : public IEvaluadorCandidato {
   double alturaTierra_ = 0;  // soil over the base, m: dug out with it
   std::vector<CComprobacion> lista_;
   std::unordered_map<std::uint32_t, float> medidas_;  // ComoVentana by the bits of `metros`
+  std::string refGenerLineas_;                        // the catalogue DiametrosLineas read: "fi"
+  std::vector<std::string> refsLineas_;               // and its diameters' texts by index
+  std::vector<std::optional<double>> diametrosLineas_;
 };
 
 }  // namespace talvero
