@@ -761,7 +761,13 @@ TEST(Comprobaciones, LimitsMetAtThePrintedPrecision) {
       {19.99999905, 20, true, true},  // b = 2.1 m, 51 fi 20: clear spacing in single precision
       {19.9999, 20, true, false},     // prints 19.9999
       {1.4999999, 1.5, true, true},   // overturning at its limit
-      {250.0000004, 250, false, true}, {250.001, 250, false, false}, {0, 0, false, true},
+      {250.0000004, 250, false, true},  {250.001, 250, false, false}, {0, 0, false, true},
+      {1000004, 1000000, false, true},   // both print 1e+06
+      {1000006, 1000000, false, false},  // 1.00001e+06
+      {9.9999951, 10, true, true},       // prints 10
+      {9.999994, 10, true, false},       // prints 9.99999
+      {0.99999951, 1, true, true},       // prints 1
+      {1e-300, 0, false, false},        {-250, 250, true, false},     {-1e308, 1e308, true, false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.valor);
