@@ -46,6 +46,15 @@ void FormaTexto(CComprobacion& c, FTexto forma) {
   if (FormaTextosComprobaciones()) c.texto = forma();
 }
 
+// A new row at the end of `lista`, formed in place.
+CComprobacion& Anyade(std::vector<CComprobacion>& lista, Id id, int hipotesis, const char* regla) {
+  CComprobacion& c = lista.emplace_back();
+  c.id = id;
+  c.hipotesis = hipotesis;
+  c.regla = regla;
+  return c;
+}
+
 CComprobacion Nueva(Id id, int hipotesis, const char* regla) {
   CComprobacion c;
   c.id = id;
@@ -200,9 +209,9 @@ struct CEjeVuelco {
 };
 
 // Overturning of hypothesis n: half the side times N over the moment about that axis.
-CComprobacion Vuelco(const CEjeVuelco& eje, int n, bool equilibrio, double lado, double N,
-                     double momento, const CParametrosDiseno& p) {
-  CComprobacion c = Nueva(eje.id, n, eje.regla);
+void Vuelco(std::vector<CComprobacion>& lista, const CEjeVuelco& eje, int n, bool equilibrio,
+            double lado, double N, double momento, const CParametrosDiseno& p) {
+  CComprobacion& c = Anyade(lista, eje.id, n, eje.regla);
   c.minimo = true;
   if (!equilibrio) {
     SinEquilibrio(c);
@@ -217,7 +226,6 @@ CComprobacion Vuelco(const CEjeVuelco& eje, int n, bool equilibrio, double lado,
     });
     if (c.estado == Estado::NoCumple && FormaTextosComprobaciones()) c.campos = {eje.campo + Sn(n)};
   }
-  return c;
 }
 
 // The bottom area across z the bars must give (cm2): the minimum ratio's over the reduced section
@@ -241,18 +249,18 @@ void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobac
                       const CParametrosDiseno& p, const CDisenoFlexible* flexible) {
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    lista.push_back(
-        Vuelco({Id::VuelcoX, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 2.4.7.2 (eje x)",
-                "Sin momento alrededor de x: no hay vuelco que comprobar.",
-                "El coeficiente de seguridad al vuelco alrededor de x es suficiente.",
-                " alrededor de x", "cVuelcoT"},
-               n, hip.equilibrio, e.b, hip.N, hip.Mx, p));
+    Vuelco(lista,
+           {Id::VuelcoX, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 2.4.7.2 (eje x)",
+            "Sin momento alrededor de x: no hay vuelco que comprobar.",
+            "El coeficiente de seguridad al vuelco alrededor de x es suficiente.",
+            " alrededor de x", "cVuelcoT"},
+           n, hip.equilibrio, e.b, hip.N, hip.Mx, p);
   }
   const double requerida = AreaInferiorZPedida(e, flexible);
-  CComprobacion area =
-      Nueva(Id::ArmaduraInferiorZ, 0,
-            flexible == nullptr ? "EHE-08 art. 58.4.1.1 (bielas y tirantes) y art. 42.3.5 (0,18 %)"
-                                : "EHE-08 art. 58.4.2.1.1 (flexión) y art. 42.3.5 (0,18 %)");
+  CComprobacion& area =
+      Anyade(lista, Id::ArmaduraInferiorZ, 0,
+             flexible == nullptr ? "EHE-08 art. 58.4.1.1 (bielas y tirantes) y art. 42.3.5 (0,18 %)"
+                                 : "EHE-08 art. 58.4.2.1.1 (flexión) y art. 42.3.5 (0,18 %)");
   area.minimo = true;
   if (e.numBarrasZ <= 0) {
     area.valor = 0;
@@ -267,7 +275,6 @@ void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobac
                                " cm2, no llega a " + Num(requerida) + " cm2.");
           });
   }
-  lista.push_back(std::move(area));
   if (e.numBarrasZ <= 0) return;
   // The bar rules of the line across z, whose axes run between the covers along a.
   const double phi = e.diametroZ;
@@ -314,7 +321,7 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
                   const CParametrosDiseno& p, const CDisenoFlexible* flexible) {
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    CComprobacion c = Nueva(Id::Equilibrio, n, "CTE DB SE-C art. 4.3.1; EN 1997-1 6.5.4");
+    CComprobacion& c = Anyade(lista, Id::Equilibrio, n, "CTE DB SE-C art. 4.3.1; EN 1997-1 6.5.4");
     if (hip.equilibrio) {
       c.estado = Estado::Cumple;
       PonTexto(c, "La zapata apoya sobre el terreno con la resultante dentro de la base.");
@@ -323,11 +330,11 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
       PonTexto(c, "No hay equilibrio: la resultante cae fuera de la base (vuelca).");
       if (FormaTextosComprobaciones()) c.campos = {"cVuelco" + Sn(n)};
     }
-    lista.push_back(std::move(c));
   }
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    CComprobacion c = Nueva(Id::TensionBorde, n, "CTE DB SE-C art. 4.3.2 (tensión en el borde)");
+    CComprobacion& c =
+        Anyade(lista, Id::TensionBorde, n, "CTE DB SE-C art. 4.3.2 (tensión en el borde)");
     if (!hip.equilibrio) {
       SinEquilibrio(c);
     } else {
@@ -347,11 +354,10 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
         }
       }
     }
-    lista.push_back(std::move(c));
   }
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    CComprobacion c = Nueva(Id::TensionMedia, n, "CTE DB SE-C art. 4.3.2 (tensión media)");
+    CComprobacion& c = Anyade(lista, Id::TensionMedia, n, "CTE DB SE-C art. 4.3.2 (tensión media)");
     const double comprimida = hip.biaxial ? hip.areaContacto : e.b * (hip.x2 - hip.x1);
     if (!hip.equilibrio || comprimida <= 0) {
       SinEquilibrio(c);
@@ -363,20 +369,20 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
                            Num(p.tensionAdmisible) + " kN/m2.");
       });
     }
-    lista.push_back(std::move(c));
   }
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    lista.push_back(Vuelco({Id::Vuelco, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 2.4.7.2",
-                            "Sin momento en la base: no hay vuelco que comprobar.",
-                            "El coeficiente de seguridad al vuelco es suficiente.", "", "cVuelco"},
-                           n, hip.equilibrio, e.a, hip.N, hip.M, p));
+    Vuelco(lista,
+           {Id::Vuelco, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 2.4.7.2",
+            "Sin momento en la base: no hay vuelco que comprobar.",
+            "El coeficiente de seguridad al vuelco es suficiente.", "", "cVuelco"},
+           n, hip.equilibrio, e.a, hip.N, hip.M, p);
   }
   const double rozamiento = std::tan(2.0 / 3.0 * p.anguloRozamiento * std::numbers::pi / 180.0);
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    CComprobacion c =
-        Nueva(Id::Deslizamiento, n, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 6.5.3");
+    CComprobacion& c =
+        Anyade(lista, Id::Deslizamiento, n, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 6.5.3");
     c.minimo = true;
     if (!hip.equilibrio) {
       SinEquilibrio(c);
@@ -394,7 +400,6 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
                                  ", es menor que " + Num(p.coefDeslizamiento) + ".");
             });
     }
-    lista.push_back(std::move(c));
   }
   // An isolated footing needs bottom bars both ways: the second direction is always checked.
   SegundaDireccion(lista, e, p, flexible);
@@ -426,10 +431,10 @@ void DeArmado(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e
   const double phi = e.diametro;
   const double dispuesta = AreaDispuesta(e);
 
-  CComprobacion area =
-      Nueva(Id::ArmaduraInferior, 0,
-            flexible == nullptr ? "EHE-08 art. 58.4.1.1 (bielas y tirantes) y art. 42.3.5 (0,18 %)"
-                                : "EHE-08 art. 58.4.2.1.1 (flexión) y art. 42.3.5 (0,18 %)");
+  CComprobacion& area =
+      Anyade(lista, Id::ArmaduraInferior, 0,
+             flexible == nullptr ? "EHE-08 art. 58.4.1.1 (bielas y tirantes) y art. 42.3.5 (0,18 %)"
+                                 : "EHE-08 art. 58.4.2.1.1 (flexión) y art. 42.3.5 (0,18 %)");
   area.minimo = true;
   if (!hayBarras) {
     area.valor = 0;
@@ -442,7 +447,6 @@ void DeArmado(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e
                          Num(requerida) + " cm2.");
     });
   }
-  lista.push_back(std::move(area));
 
   CComprobacion diam = Nueva(Id::DiametroMinimo, 0, "EHE-08 art. 58.8.2");
   diam.minimo = true;
@@ -496,12 +500,11 @@ void DeFlexion(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& 
       continue;
     }
     for (const Id id : kComprobacionesFlexion) {
-      CComprobacion c = Nueva(id, n, "EHE-08 art. 58.4.2; EN 1992-1-1 6.1, 6.2.2 y 6.4");
+      CComprobacion& c = Anyade(lista, id, n, "EHE-08 art. 58.4.2; EN 1992-1-1 6.1, 6.2.2 y 6.4");
       c.estado = Estado::NoCumple;
       FormaTexto(c, [&] {
         return "Sin equilibrio con las cargas mayoradas en la hipótesis " + Sn(n) + ".";
       });
-      lista.push_back(std::move(c));
     }
   }
 }
@@ -552,9 +555,9 @@ void DelPedestal(std::vector<CComprobacion>& lista, const CEntradaComprobaciones
   const double limiteLocal = fcd * escala;
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    CComprobacion c = Nueva(Id::CompresionLocal, n,
-                            "EN 1992-1-1 6.7(2), (6.63); Código Estructural anejo 19, 6.7; "
-                            "EHE-08 art. 61 (hasta 3,3 f_cd)");
+    CComprobacion& c = Anyade(lista, Id::CompresionLocal, n,
+                              "EN 1992-1-1 6.7(2), (6.63); Código Estructural anejo 19, 6.7; "
+                              "EHE-08 art. 61 (hasta 3,3 f_cd)");
     const double tension = hip.nPedestal > 0 ? hip.nPedestal / (e.a_1 * e.b_1) / 1000 : 0;
     Juzga(c, tension, limiteLocal, false,
           "La compresión bajo el pedestal no supera F_Rdu / A_c0 = f_cd (A_c1 / A_c0)^0,5.", [&] {
@@ -562,13 +565,12 @@ void DelPedestal(std::vector<CComprobacion>& lista, const CEntradaComprobaciones
                    " N/mm2, supera F_Rdu / A_c0 = f_cd (A_c1 / A_c0)^0,5 = " + Num(limiteLocal) +
                    " N/mm2.";
           });
-    lista.push_back(std::move(c));
   }
   // The starters stand on the bottom bars: the straight depth above both layers anchors them
   // (bends do not count in compression).
-  CComprobacion esperas = Nueva(Id::AnclajeEsperas, 0,
-                                "EN 1992-1-1 8.4.3 y 8.4.4; Código Estructural anejo 19, 8.4.3 y "
-                                "8.4.4; EHE-08 art. 69.5.1");
+  CComprobacion& esperas = Anyade(lista, Id::AnclajeEsperas, 0,
+                                  "EN 1992-1-1 8.4.3 y 8.4.4; Código Estructural anejo 19, 8.4.3 y "
+                                  "8.4.4; EHE-08 art. 69.5.1");
   esperas.minimo = true;
   const double disponible = (e.h - e.recub) * 1000 - phiX - phiZ;
   const double requerida = AnclajeCompresion(p.diametroEsperas, p.tensionEsperas, p.fck, p.fyk);
@@ -578,11 +580,9 @@ void DelPedestal(std::vector<CComprobacion>& lista, const CEntradaComprobaciones
                  " mm, no ancla en compresión las esperas de " + Num(p.diametroEsperas) +
                  " mm, que piden " + Num(requerida) + " mm.";
         });
-  lista.push_back(std::move(esperas));
-  CComprobacion canto = Nueva(Id::CantoBorde, 0, "EHE-08 art. 58.8.1");
+  CComprobacion& canto = Anyade(lista, Id::CantoBorde, 0, "EHE-08 art. 58.8.1");
   Juzga(canto, e.h, kCantoBordeMinimo, true, "El canto en el borde no es menor que 0,25 m.",
         [&] { return "El canto en el borde, " + Num(e.h) + " m, es menor que 0,25 m."; });
-  lista.push_back(std::move(canto));
 }
 
 CComprobacion Rigidez(const CEntradaComprobaciones& e) {
