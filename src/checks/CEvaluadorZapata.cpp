@@ -225,13 +225,15 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
   if (!prob.ReplanteaDesdeDatos(zapata_)) return r;
   r.valida = true;
   r.volumenExcavacion = static_cast<double>(a) * b * (h + alturaTierra_);
-  const std::unique_ptr<CElem2D> elem = prob.TomaElemTerreno();
-  CEntradaComprobaciones e = CEntradaComprobaciones::DeProblema(prob, *elem);
-  r.rigida = e.rigida;
-  if (!e.rigida && !datos_.evaluaFlexibles) {
+  // The footing's own classification, as the checks' inputs take it: a flexible one the search
+  // refuses needs no more.
+  r.rigida = prob.GetZapata()->GetEsRigida();
+  if (!r.rigida && !datos_.evaluaFlexibles) {
     r.falla = IdComprobacion::Rigidez;
     return r;
   }
+  const std::unique_ptr<CElem2D> elem = prob.TomaElemTerreno();
+  CEntradaComprobaciones e = CEntradaComprobaciones::DeProblema(prob, *elem);
   // A bar line across z given by the user is kept; otherwise it is chosen for each line along
   // x, on which it lies.
   const bool zDada = datos_.redoInfeZ.find_first_not_of(" \t") != std::string::npos;
