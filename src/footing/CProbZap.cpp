@@ -191,10 +191,14 @@ bool CProbZap::ResultadosFinitos(std::unique_ptr<CElem2D>* guarda) {
   auto elem2d = ElemSinCargas();
   comun_ = ComunCargas(*elem2d);
   const CComunCargas& comun = comun_;
+  // Every load case once: the element, the pressures and the outputs take them from here.
+  cargas_.assign(static_cast<std::size_t>(NumHipotesis()), {});
   for (std::int32_t tipo = 0; tipo <= 2; ++tipo)
     for (std::int32_t n = 1; n <= NumHipotesis(); ++n) {
       float f[6];
-      CargaCompleta(comun, n, tipo).GetValorEsfuerzos(f[0], f[1], f[2], f[3], f[4], f[5]);
+      CCargaPunt& carga = cargas_[static_cast<std::size_t>(n - 1)][tipo];
+      carga = CargaCompleta(comun, n, tipo);
+      carga.GetValorEsfuerzos(f[0], f[1], f[2], f[3], f[4], f[5]);
       for (float valor : f)
         if (!Finito(valor)) return false;
     }
@@ -344,11 +348,20 @@ CProbZap::CComunCargas CProbZap::ComunCargas(const CElem2D& elem2d) const {
 
 CCargaPunt CProbZap::CargaDeHipotesis(const CComunCargas& comun, std::int32_t numHipo,
                                       std::int32_t tipoCarga) const {
-  CCargaPunt carga = CargaCompleta(comun, numHipo, tipoCarga);
+  CCargaPunt carga = Carga(comun, numHipo, tipoCarga);
   // The element takes the loads in its x-y plane; the rest is the biaxial pressures' business.
   carga.LetAnyadeEsfu(CCargaPunt::kFz, -carga.GetValorEsfuerzo(CCargaPunt::kFz));
   carga.LetAnyadeEsfu(CCargaPunt::kMx, -carga.GetValorEsfuerzo(CCargaPunt::kMx));
   return carga;
+}
+
+CCargaPunt CProbZap::Carga(const CComunCargas& comun, std::int32_t numHipo,
+                           std::int32_t tipoCarga) const {
+  if (&comun != &comun_) return CargaCompleta(comun, numHipo, tipoCarga);
+  VERIFICA(numHipo >= 1 && static_cast<std::size_t>(numHipo) <= cargas_.size() && tipoCarga >= 0 &&
+               tipoCarga <= 2,
+           "caso de carga inexistente");
+  return cargas_[static_cast<std::size_t>(numHipo - 1)][tipoCarga];
 }
 
 CCargaPunt CProbZap::CargaCompleta(const CComunCargas& comun, std::int32_t numHipo,
@@ -444,7 +457,7 @@ const CProbZap::CPresionCaso& CProbZap::Presion(std::int32_t numHipo,
 bool CProbZap::PresionBiaxial(const CComunCargas& comun, std::int32_t numHipo,
                               std::int32_t tipoCarga, CPresionBiaxial& presion, float& fy,
                               float& mz, float& mx) const {
-  const CCargaPunt carga = CargaCompleta(comun, numHipo, tipoCarga);
+  const CCargaPunt carga = Carga(comun, numHipo, tipoCarga);
   fy = carga.GetValorEsfuerzo(CCargaPunt::kFy);
   mz = carga.GetValorEsfuerzo(CCargaPunt::kMz);
   mx = carga.GetValorEsfuerzo(CCargaPunt::kMx);
@@ -459,7 +472,7 @@ float CProbZap::GetFuerzaHorizontal(std::int32_t numHipo, std::int32_t tipoCarga
 
 float CProbZap::FuerzaHorizontal(const CComunCargas& comun, std::int32_t numHipo,
                                  std::int32_t tipoCarga) const {
-  const CCargaPunt carga = CargaCompleta(comun, numHipo, tipoCarga);
+  const CCargaPunt carga = Carga(comun, numHipo, tipoCarga);
   return CPresionBiaxial::FuerzaHorizontal(carga.GetValorEsfuerzo(CCargaPunt::kFx),
                                            carga.GetValorEsfuerzo(CCargaPunt::kFz));
 }

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "footing/CDatosZapata.h"
+#include "loads/CCargaPunt.h"
 #include "loads/CPresionBiaxial.h"
 #include "sheets/Matriz.h"
 
 namespace talvero {
 
-class CCargaPunt;
 class CElem2D;
 class CZapata;
 class Cdiametro;
@@ -200,6 +200,8 @@ class CProbZap {
                               std::int32_t tipoCarga) const;
   CCargaPunt CargaCompleta(const CComunCargas& comun, std::int32_t numHipo,
                            std::int32_t tipoCarga) const;
+  // CargaCompleta, taken from cargas_ for the problem's own comun_.
+  CCargaPunt Carga(const CComunCargas& comun, std::int32_t numHipo, std::int32_t tipoCarga) const;
   bool PresionBiaxial(const CComunCargas& comun, std::int32_t numHipo, std::int32_t tipoCarga,
                       CPresionBiaxial& presion, float& fy, float& mz, float& mx) const;
   float FuerzaHorizontal(const CComunCargas& comun, std::int32_t numHipo,
@@ -242,6 +244,8 @@ class CProbZap {
   CComunCargas comun_{};
   std::vector<std::array<CPresionCaso, 3>> presiones_;  // by hypothesis, then load type
   std::vector<CBielasTirantes> bielasX_;
+  // CargaCompleta on comun_ of every load case, by hypothesis, then load type.
+  std::vector<std::array<CCargaPunt, 3>> cargas_;
   // BielasZ by hypothesis, and the line along x they were found with; emptied at set-up.
   mutable std::vector<std::optional<CBielasTirantes>> bielasZ_;
   mutable std::string lineaXBielasZ_;
