@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <string_view>
 
 #include "drawing/CCuadro3D.h"
 #include "drawing/ICuadro.h"
@@ -297,15 +298,17 @@ bool CProbZap::GetDatosZapata(std::shared_ptr<const Cdiametro>& diametros, float
 }
 
 std::string CProbZap::GetRefHipo(std::int32_t numHipo, std::int32_t tipoCarga) {
-  static constexpr const char* kPrefijos[] = {"PP", "PPySC", "CoefPPySC"};
+  static constexpr std::string_view kPrefijos[] = {"PP", "PPySC", "CoefPPySC"};
   VERIFICA(tipoCarga >= 0 && tipoCarga <= 2, "modo de carga no válido");
   VERIFICA(numHipo >= 0, "número de hipótesis no válido");
   // Built by hand: this runs for every load case of every result written.
-  std::string ref(kPrefijos[tipoCarga]);
-  if (numHipo > 99) return ref + std::to_string(numHipo);
-  ref.push_back(static_cast<char>('0' + numHipo / 10));
-  ref.push_back(static_cast<char>('0' + numHipo % 10));
-  return ref;
+  const std::string_view prefijo = kPrefijos[tipoCarga];
+  if (numHipo > 99) return std::string(prefijo) + std::to_string(numHipo);
+  char ref[16];
+  prefijo.copy(ref, prefijo.size());
+  ref[prefijo.size()] = static_cast<char>('0' + numHipo / 10);
+  ref[prefijo.size() + 1] = static_cast<char>('0' + numHipo % 10);
+  return std::string(ref, prefijo.size() + 2);
 }
 
 std::unique_ptr<CElem2D> CProbZap::CreaElemTerreno() const {
