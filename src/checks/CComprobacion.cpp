@@ -2,17 +2,34 @@
 // Texts and utilisation of a design check.
 #include "checks/CComprobacion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "checks/Comprobaciones.h"
 
 namespace talvero {
 
+namespace {
+
+thread_local bool sinTextos = false;
+
+}  // namespace
+
+CSinTextosComprobaciones::CSinTextosComprobaciones() : anterior_(sinTextos) { sinTextos = true; }
+
+CSinTextosComprobaciones::~CSinTextosComprobaciones() { sinTextos = anterior_; }
+
+bool FormaTextosComprobaciones() { return !sinTextos; }
+
 bool CumpleLimite(double valor, double limite, bool minimo) {
   if (minimo ? valor >= limite : valor <= limite) return true;
-  // Only a value that fails is printed: the comparison stays cheap for the many that pass.
-  return std::isfinite(valor) && std::isfinite(limite) &&
-         TextoNumeroComprobacion(valor) == TextoNumeroComprobacion(limite);
+  if (!std::isfinite(valor) || !std::isfinite(limite)) return false;
+  // Only a value that fails near its limit is printed: two numbers with the same six significant
+  // digits differ by less than 1e-5 of the larger, and the many that fail by more cannot print
+  // alike (sizing judges thousands of failing candidates).
+  if (std::fabs(valor - limite) > 1e-4 * std::max(std::fabs(valor), std::fabs(limite)))
+    return false;
+  return TextoNumeroComprobacion(valor) == TextoNumeroComprobacion(limite);
 }
 
 std::string CComprobacion::Unidad() const {

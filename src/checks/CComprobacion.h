@@ -20,6 +20,25 @@ const char* TextoEstado(EstadoComprobacion estado);
 // that no text reads "20 mm, es menor que 20 mm".
 bool CumpleLimite(double valor, double limite, bool minimo);
 
+// While one lives, the checks formed on its thread may leave their sentence (`texto`) and the
+// result fields they mark (`campos`) empty (those of Comprobaciones.cpp, formed for every
+// candidate, do); ids, hypotheses, values, limits and states are formed as always, by the same
+// rules. For a caller that reads nothing else, as sizing's quick "does it comply?"
+// (CEvaluadorZapata::EvaluaSiCumple), which judges thousands of candidates.
+class CSinTextosComprobaciones {
+ public:
+  CSinTextosComprobaciones();
+  ~CSinTextosComprobaciones();
+  CSinTextosComprobaciones(const CSinTextosComprobaciones&) = delete;
+  CSinTextosComprobaciones& operator=(const CSinTextosComprobaciones&) = delete;
+
+ private:
+  bool anterior_;
+};
+
+// False while a CSinTextosComprobaciones lives on this thread.
+bool FormaTextosComprobaciones();
+
 // A check's result as every surface shows it; the rule cites the code article applied.
 struct CComprobacion {
   IdComprobacion id = IdComprobacion::Veredicto;  // written as TextoId: "tension_borde", ...

@@ -3,6 +3,7 @@
 #include "checks/CEvaluadorZapata.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -37,14 +38,17 @@ struct CArreglo {
 
 // The chooser's arrangements for `area` cm2 over `ancho` m, lightest first, each weighed over
 // `largo` m between covers. The chooser offers what fits the face by the footing's spacing rule
-// (CabeLineaArmado) and may stop below a large area: one line of each footing diameter covering
-// it is added, so that no footing is turned down for want of an arrangement (the bar rules then
-// judge its spacing).
+// (CabeLineaArmado, on the diameters `phi` its lines of each catalogue index read as) and may stop
+// below a large area: one line of each footing diameter covering it is added, so that no footing
+// is turned down for want of an arrangement (the bar rules then judge its spacing).
 std::vector<CArreglo> Arreglos(double area, const std::shared_ptr<const Cdiametro>& diametros,
-                               float ancho, float recub, double largo) {
+                               const std::vector<std::optional<double>>& phi, float ancho,
+                               float recub, double largo) {
   CArmador armador;
-  armador.LetReglaCabe(
-      [&](const std::string& linea) { return CabeLineaArmado(*diametros, linea, ancho, recub); });
+  armador.LetReglaCabeBarras([&](std::int32_t numBarras, std::int32_t indiDiam) {
+    const std::optional<double>& d = phi[static_cast<std::size_t>(indiDiam - 1)];
+    return d && CabenBarrasCara(numBarras, *d, ancho, recub);
+  });
   armador.Ini(static_cast<float>(area / 10000.0), diametros, ancho, false, 0.05f, 0.3f, 1, 1000,
               recub, 1);
   std::vector<CArreglo> arreglos;
@@ -140,6 +144,35 @@ CEvaluadorZapata::~CEvaluadorZapata() = default;
 
 std::string CEvaluadorZapata::TextoMedida(float metros) { return TextoGeneral(metros); }
 
+const std::vector<std::optional<double>>& CEvaluadorZapata::DiametrosLineas(
+    const Cdiametro& diametros) {
+  // Known by its texts, which are what a line reads: the combinations' problems bring catalogues
+  // of their own, equal to the first.
+  bool igual = refGenerLineas_ == diametros.GetRefGener() &&
+               static_cast<std::size_t>(diametros.GetIndiMax()) == refsLineas_.size();
+  for (std::int32_t k = diametros.GetIndiMin(); igual && k <= diametros.GetIndiMax(); ++k)
+    igual = refsLineas_[static_cast<std::size_t>(k - 1)] == diametros.GetDiamRefer(k);
+  if (!igual) {
+    refGenerLineas_ = diametros.GetRefGener();
+    refsLineas_.clear();
+    diametrosLineas_.clear();
+    for (std::int32_t k = diametros.GetIndiMin(); k <= diametros.GetIndiMax(); ++k) {
+      refsLineas_.push_back(diametros.GetDiamRefer(k));
+      diametrosLineas_.push_back(DiametroLineaArmado(diametros, k));
+    }
+  }
+  return diametrosLineas_;
+}
+
+float CEvaluadorZapata::ComoVentana(float metros) {
+  // A search asks for a few hundred lengths; any other caller keeps the memory as bounded.
+  constexpr std::size_t kMaximo = 1 << 14;
+  if (medidas_.size() >= kMaximo) medidas_.clear();
+  const auto [medida, nueva] = medidas_.try_emplace(std::bit_cast<std::uint32_t>(metros), 0.0f);
+  if (nueva) medida->second = ComoCampo(TextoMedida(metros));
+  return medida->second;
+}
+
 double CEvaluadorZapata::PesoLinea(int numBarras, double diametro, double a, double recub) {
   const double area = std::numbers::pi * diametro * diametro / 4 / 1e6;  // m2
   return numBarras * area * std::max(0.0, a - 2 * recub) * kDensidadAcero;
@@ -182,24 +215,30 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaSiCumple(float a, float b, float h)
 CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h,
                                                        bool soloSiCumple) {
   const CSilencioMensajes silencio;
+  // The quick answer reads states, values and ids: no sentence is formed for it.
+  std::optional<CSinTextosComprobaciones> sinTextos;
+  if (soloSiCumple) sinTextos.emplace();
   CEvaluacionCandidato r;
   lista_.clear();
   // The sizes as the window would show them and read them back.
-  zapata_.a = ComoCampo(TextoMedida(a));
-  zapata_.b = ComoCampo(TextoMedida(b));
-  zapata_.h = ComoCampo(TextoMedida(h));
+  zapata_.a = ComoVentana(a);
+  zapata_.b = ComoVentana(b);
+  zapata_.h = ComoVentana(h);
   if (datos_.acciones.HayCasos()) return EvaluaCombinaciones(soloSiCumple);
-  CProbZap prob;
-  if (!prob.IniDesdeDatos(zapata_)) return r;
+  // One problem for every candidate, its footing built again in place.
+  CProbZap& prob = prob_;
+  if (!prob.ReplanteaDesdeDatos(zapata_)) return r;
   r.valida = true;
   r.volumenExcavacion = static_cast<double>(a) * b * (h + alturaTierra_);
-  const std::unique_ptr<CElem2D> elem = prob.TomaElemTerreno();
-  CEntradaComprobaciones e = CEntradaComprobaciones::DeProblema(prob, *elem);
-  r.rigida = e.rigida;
-  if (!e.rigida && !datos_.evaluaFlexibles) {
+  // The footing's own classification, as the checks' inputs take it: a flexible one the search
+  // refuses needs no more.
+  r.rigida = prob.GetZapata()->GetEsRigida();
+  if (!r.rigida && !datos_.evaluaFlexibles) {
     r.falla = IdComprobacion::Rigidez;
     return r;
   }
+  const std::unique_ptr<CElem2D> elem = prob.TomaElemTerreno();
+  CEntradaComprobaciones e = CEntradaComprobaciones::DeProblema(prob, *elem);
   // A bar line across z given by the user is kept; otherwise it is chosen for each line along
   // x, on which it lies.
   const bool zDada = datos_.redoInfeZ.find_first_not_of(" \t") != std::string::npos;
@@ -236,8 +275,8 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
   std::shared_ptr<const Cdiametro> diametros;
   float ancho = 0, alto = 0, recub = 0;
   prob.GetDatosZapata(diametros, ancho, alto, recub);
-  std::vector<CArreglo> arreglos =
-      Arreglos(AreaInferiorRequerida(e, datos_.parametros), diametros, ancho, recub, e.a);
+  std::vector<CArreglo> arreglos = Arreglos(AreaInferiorRequerida(e, datos_.parametros), diametros,
+                                            DiametrosLineas(*diametros), ancho, recub, e.a);
   // No bars can mend a soil or stability failure: the lightest line then shows what fails.
   if (aparte && NumNoCumple(conTerreno(lista)) > 0 && !arreglos.empty()) arreglos.resize(1);
   if (arreglos.empty()) arreglos.emplace_back();
@@ -265,10 +304,8 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
       // The area across z the checks ask with this line along x under it.
       prob.CambiaArmado(c.linea, datos_.redoSupe, "");
       conX = CEntradaComprobaciones::DeProblema(prob, *elem);
-      const std::vector<CComprobacion> sinZ = ComprobacionesComunes(conX, datos_.parametros);
-      const CComprobacion* areaZ = BuscaId(sinZ, IdComprobacion::ArmaduraInferiorZ);
-      arreglosZ =
-          Arreglos(areaZ != nullptr ? areaZ->limite.value_or(0) : 0, diametros, e.a, recub, e.b);
+      arreglosZ = Arreglos(AreaInferiorZRequerida(conX, datos_.parametros), diametros,
+                           DiametrosLineas(*diametros), e.a, recub, e.b);
       if (arreglosZ.size() > kArreglosZ) arreglosZ.resize(kArreglosZ);
       if (arreglosZ.empty()) arreglosZ.emplace_back();
     }
@@ -314,8 +351,8 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones(bool soloSiCumple) {
   float ancho = 0, alto = 0, recub = 0;
   calculo.GetDatosZapata(diametros, ancho, alto, recub);
   const CEntradaComprobaciones& e = calculo.GetEntrada();
-  std::vector<CArreglo> arreglos =
-      Arreglos(calculo.AreaInferiorRequerida(), diametros, ancho, recub, e.a);
+  std::vector<CArreglo> arreglos = Arreglos(calculo.AreaInferiorRequerida(), diametros,
+                                            DiametrosLineas(*diametros), ancho, recub, e.a);
   if (arreglos.empty()) arreglos.emplace_back();
   const bool zDada = datos_.redoInfeZ.find_first_not_of(" \t") != std::string::npos;
   CArreglo dadaZ;
@@ -370,8 +407,8 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones(bool soloSiCumple) {
       if (!calculo.CambiaArmado(c.linea, datos.redoSupe, "")) continue;
       juzgaLista(lista);
       const CComprobacion* areaZ = BuscaId(lista, IdComprobacion::ArmaduraInferiorZ);
-      arreglosZ =
-          Arreglos(areaZ != nullptr ? areaZ->limite.value_or(0) : 0, diametros, a, recub, b);
+      arreglosZ = Arreglos(areaZ != nullptr ? areaZ->limite.value_or(0) : 0, diametros,
+                           DiametrosLineas(*diametros), a, recub, b);
       if (arreglosZ.size() > kArreglosZ) arreglosZ.resize(kArreglosZ);
       if (arreglosZ.empty()) arreglosZ.emplace_back();
     }

@@ -2,8 +2,10 @@
 // The sizing search's judge: one candidate footing through the problem and the design checks.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "checks/CComprobacion.h"
@@ -57,7 +59,7 @@ class CEvaluadorZapata : public IEvaluadorCandidato {
     return cotas_.ExcavacionMinima(a, b, h);
   }
   // The checks of the last candidate with the bars chosen for it, the verdict last (empty when
-  // it could not be set up).
+  // it could not be set up); after EvaluaSiCumple without their sentences.
   const std::vector<CComprobacion>& GetComprobaciones() const { return lista_; }
   const CDatosDimension& GetDatos() const { return datos_; }
 
@@ -76,13 +78,23 @@ class CEvaluadorZapata : public IEvaluadorCandidato {
  private:
   CEvaluacionCandidato EvaluaCandidato(float a, float b, float h, bool soloSiCumple);
   CEvaluacionCandidato EvaluaCombinaciones(bool soloSiCumple);
+  // The number a field showing TextoMedida(metros) reads as, remembered by value: a search asks
+  // for the same few grid lengths thousands of times.
+  float ComoVentana(float metros);
+  // DiametroLineaArmado of each index of `diametros`, found again only for other texts.
+  const std::vector<std::optional<double>>& DiametrosLineas(const Cdiametro& diametros);
 
   CDatosDimension datos_;
   CCotasCandidato cotas_;
   // The fixed part of every candidate's problem; each candidate writes its a, b and h.
   CDatosZapata zapata_;
+  CProbZap prob_;            // the last candidate's problem
   double alturaTierra_ = 0;  // soil over the base, m: dug out with it
   std::vector<CComprobacion> lista_;
+  std::unordered_map<std::uint32_t, float> medidas_;  // ComoVentana by the bits of `metros`
+  std::string refGenerLineas_;                        // the catalogue DiametrosLineas read: "fi"
+  std::vector<std::string> refsLineas_;               // and its diameters' texts by index
+  std::vector<std::optional<double>> diametrosLineas_;
 };
 
 }  // namespace talvero

@@ -36,6 +36,25 @@ constexpr double kCantoBordeMinimo = 0.25;
 
 std::string Num(double v) { return TextoNumeroComprobacion(v); }
 
+// A check's sentence, and a sentence formed only when it is read (FormaTextosComprobaciones).
+void PonTexto(CComprobacion& c, const char* texto) {
+  if (FormaTextosComprobaciones()) c.texto = texto;
+}
+
+template <typename FTexto>
+void FormaTexto(CComprobacion& c, FTexto forma) {
+  if (FormaTextosComprobaciones()) c.texto = forma();
+}
+
+// A new row at the end of `lista`, formed in place.
+CComprobacion& Anyade(std::vector<CComprobacion>& lista, Id id, int hipotesis, const char* regla) {
+  CComprobacion& c = lista.emplace_back();
+  c.id = id;
+  c.hipotesis = hipotesis;
+  c.regla = regla;
+  return c;
+}
+
 CComprobacion Nueva(Id id, int hipotesis, const char* regla) {
   CComprobacion c;
   c.id = id;
@@ -55,15 +74,16 @@ bool Juzga(CComprobacion& c, double valor, double limite, bool minimo, const cha
   const bool cumple = CumpleLimite(valor, limite, minimo);
   c.estado = cumple ? Estado::Cumple : Estado::NoCumple;
   if (cumple)
-    c.texto = siCumple;
+    PonTexto(c, siCumple);
   else
-    c.texto = siNo();
+    FormaTexto(c, siNo);
   return cumple;
 }
 
 void SinEquilibrio(CComprobacion& c) {
   c.estado = Estado::NoCumple;
-  c.texto = "Sin equilibrio en la hipótesis " + std::to_string(c.hipotesis) + ".";
+  FormaTexto(c,
+             [&] { return "Sin equilibrio en la hipótesis " + std::to_string(c.hipotesis) + "."; });
 }
 
 std::string Sn(int n) { return std::to_string(n); }
@@ -84,7 +104,7 @@ void JuzgaAnclaje(CComprobacion& anclaje, double disponible, double phi, double 
                   double dispuesta, const CParametrosDiseno& p, const char* sinTiro,
                   const char* recto, const char* conPatilla) {
   if (disponible < 0) {
-    anclaje.texto = sinTiro;
+    PonTexto(anclaje, sinTiro);
     return;
   }
   const double lb = std::max(CoeficienteM(p.fck, p.fyk) * phi * phi, p.fyk / 20.0 * phi);
@@ -160,8 +180,8 @@ void JuzgaBarras(CComprobacion& diam, CComprobacion& sepMax, CComprobacion& sepM
     sepMax.valor = tramo;
     sepMax.limite = kSeparacionMaxima;
     sepMax.estado = Estado::NoCumple;
-    sepMax.texto = t.unaBarraReparte;
-    sepMin.texto = t.unaBarraSeparacion;
+    PonTexto(sepMax, t.unaBarraReparte);
+    PonTexto(sepMin, t.unaBarraSeparacion);
     return;
   }
   const double ejes = tramo / (numBarras - 1);
@@ -189,14 +209,14 @@ struct CEjeVuelco {
 };
 
 // Overturning of hypothesis n: half the side times N over the moment about that axis.
-CComprobacion Vuelco(const CEjeVuelco& eje, int n, bool equilibrio, double lado, double N,
-                     double momento, const CParametrosDiseno& p) {
-  CComprobacion c = Nueva(eje.id, n, eje.regla);
+void Vuelco(std::vector<CComprobacion>& lista, const CEjeVuelco& eje, int n, bool equilibrio,
+            double lado, double N, double momento, const CParametrosDiseno& p) {
+  CComprobacion& c = Anyade(lista, eje.id, n, eje.regla);
   c.minimo = true;
   if (!equilibrio) {
     SinEquilibrio(c);
   } else if (momento == 0) {
-    c.texto = eje.sinMomento;
+    PonTexto(c, eje.sinMomento);
     c.limite = p.coefVuelco;
   } else {
     const double coef = std::fabs(lado * N / 2 / momento);
@@ -204,25 +224,14 @@ CComprobacion Vuelco(const CEjeVuelco& eje, int n, bool equilibrio, double lado,
       return std::string("El coeficiente de seguridad al vuelco") + eje.eje + ", " + Num(coef) +
              ", es menor que " + Num(p.coefVuelco) + ".";
     });
-    if (c.estado == Estado::NoCumple) c.campos = {eje.campo + Sn(n)};
+    if (c.estado == Estado::NoCumple && FormaTextosComprobaciones()) c.campos = {eje.campo + Sn(n)};
   }
-  return c;
 }
 
-// Overturning about x per hypothesis and the bottom bars across z, for a footing with loads about
-// x or bars across z.
-void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e,
-                      const CParametrosDiseno& p, const CDisenoFlexible* flexible) {
-  for (int n = 1; n <= 3; ++n) {
-    const auto& hip = e.hipotesis[n - 1];
-    lista.push_back(
-        Vuelco({Id::VuelcoX, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 2.4.7.2 (eje x)",
-                "Sin momento alrededor de x: no hay vuelco que comprobar.",
-                "El coeficiente de seguridad al vuelco alrededor de x es suficiente.",
-                " alrededor de x", "cVuelcoT"},
-               n, hip.equilibrio, e.b, hip.N, hip.Mx, p));
-  }
-  // Across z the reduced section is a x 0.85 h (the minimum ratio over the other width).
+// The bottom area across z the bars must give (cm2): the minimum ratio's over the reduced section
+// a x 0.85 h (the other width), or more when the ties across z (rigid, `flexible` null) or the
+// bending about x of a flexible footing ask more.
+double AreaInferiorZPedida(const CEntradaComprobaciones& e, const CDisenoFlexible* flexible) {
   double requerida = AreaMinimaInferior(e.a, e.h);
   if (flexible == nullptr) {
     for (const auto& hip : e.hipotesis)
@@ -231,16 +240,33 @@ void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobac
     for (const auto& r : *flexible)
       if (r) requerida = std::max(requerida, r->z.areaRequerida);
   }
-  CComprobacion area =
-      Nueva(Id::ArmaduraInferiorZ, 0,
-            flexible == nullptr ? "EHE-08 art. 58.4.1.1 (bielas y tirantes) y art. 42.3.5 (0,18 %)"
-                                : "EHE-08 art. 58.4.2.1.1 (flexión) y art. 42.3.5 (0,18 %)");
+  return requerida;
+}
+
+// Overturning about x per hypothesis and the bottom bars across z, for a footing with loads about
+// x or bars across z.
+void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e,
+                      const CParametrosDiseno& p, const CDisenoFlexible* flexible) {
+  for (int n = 1; n <= 3; ++n) {
+    const auto& hip = e.hipotesis[n - 1];
+    Vuelco(lista,
+           {Id::VuelcoX, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 2.4.7.2 (eje x)",
+            "Sin momento alrededor de x: no hay vuelco que comprobar.",
+            "El coeficiente de seguridad al vuelco alrededor de x es suficiente.",
+            " alrededor de x", "cVuelcoT"},
+           n, hip.equilibrio, e.b, hip.N, hip.Mx, p);
+  }
+  const double requerida = AreaInferiorZPedida(e, flexible);
+  CComprobacion& area =
+      Anyade(lista, Id::ArmaduraInferiorZ, 0,
+             flexible == nullptr ? "EHE-08 art. 58.4.1.1 (bielas y tirantes) y art. 42.3.5 (0,18 %)"
+                                 : "EHE-08 art. 58.4.2.1.1 (flexión) y art. 42.3.5 (0,18 %)");
   area.minimo = true;
   if (e.numBarrasZ <= 0) {
     area.valor = 0;
     area.limite = requerida;
     area.estado = Estado::NoCumple;
-    area.texto = "Falta la armadura inferior en z.";
+    PonTexto(area, "Falta la armadura inferior en z.");
   } else {
     const double dispuesta = e.numBarrasZ * std::numbers::pi * e.diametroZ * e.diametroZ / 4 / 100;
     Juzga(area, dispuesta, requerida, true, "La armadura inferior en z cubre el área necesaria.",
@@ -249,7 +275,6 @@ void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobac
                                " cm2, no llega a " + Num(requerida) + " cm2.");
           });
   }
-  lista.push_back(std::move(area));
   if (e.numBarrasZ <= 0) return;
   // The bar rules of the line across z, whose axes run between the covers along a.
   const double phi = e.diametroZ;
@@ -296,20 +321,20 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
                   const CParametrosDiseno& p, const CDisenoFlexible* flexible) {
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    CComprobacion c = Nueva(Id::Equilibrio, n, "CTE DB SE-C art. 4.3.1; EN 1997-1 6.5.4");
+    CComprobacion& c = Anyade(lista, Id::Equilibrio, n, "CTE DB SE-C art. 4.3.1; EN 1997-1 6.5.4");
     if (hip.equilibrio) {
       c.estado = Estado::Cumple;
-      c.texto = "La zapata apoya sobre el terreno con la resultante dentro de la base.";
+      PonTexto(c, "La zapata apoya sobre el terreno con la resultante dentro de la base.");
     } else {
       c.estado = Estado::NoCumple;
-      c.texto = "No hay equilibrio: la resultante cae fuera de la base (vuelca).";
-      c.campos = {"cVuelco" + Sn(n)};
+      PonTexto(c, "No hay equilibrio: la resultante cae fuera de la base (vuelca).");
+      if (FormaTextosComprobaciones()) c.campos = {"cVuelco" + Sn(n)};
     }
-    lista.push_back(std::move(c));
   }
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    CComprobacion c = Nueva(Id::TensionBorde, n, "CTE DB SE-C art. 4.3.2 (tensión en el borde)");
+    CComprobacion& c =
+        Anyade(lista, Id::TensionBorde, n, "CTE DB SE-C art. 4.3.2 (tensión en el borde)");
     if (!hip.equilibrio) {
       SinEquilibrio(c);
     } else {
@@ -320,18 +345,19 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
         return std::string("La tensión en el borde, " + Num(maxima) + " kN/m2, supera " +
                            Num(limite) + " kN/m2.");
       });
-      if (c.estado == Estado::NoCumple && hip.biaxial) {
-        c.campos.push_back("s_max" + Sn(n) + "t");
-      } else if (c.estado == Estado::NoCumple) {
-        if (hip.sigma1 > limite) c.campos.push_back("s_1" + Sn(n) + "t");
-        if (hip.sigma2 > limite) c.campos.push_back("s_2" + Sn(n) + "t");
+      if (c.estado == Estado::NoCumple && FormaTextosComprobaciones()) {
+        if (hip.biaxial) {
+          c.campos.push_back("s_max" + Sn(n) + "t");
+        } else {
+          if (hip.sigma1 > limite) c.campos.push_back("s_1" + Sn(n) + "t");
+          if (hip.sigma2 > limite) c.campos.push_back("s_2" + Sn(n) + "t");
+        }
       }
     }
-    lista.push_back(std::move(c));
   }
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    CComprobacion c = Nueva(Id::TensionMedia, n, "CTE DB SE-C art. 4.3.2 (tensión media)");
+    CComprobacion& c = Anyade(lista, Id::TensionMedia, n, "CTE DB SE-C art. 4.3.2 (tensión media)");
     const double comprimida = hip.biaxial ? hip.areaContacto : e.b * (hip.x2 - hip.x1);
     if (!hip.equilibrio || comprimida <= 0) {
       SinEquilibrio(c);
@@ -343,25 +369,25 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
                            Num(p.tensionAdmisible) + " kN/m2.");
       });
     }
-    lista.push_back(std::move(c));
   }
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    lista.push_back(Vuelco({Id::Vuelco, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 2.4.7.2",
-                            "Sin momento en la base: no hay vuelco que comprobar.",
-                            "El coeficiente de seguridad al vuelco es suficiente.", "", "cVuelco"},
-                           n, hip.equilibrio, e.a, hip.N, hip.M, p));
+    Vuelco(lista,
+           {Id::Vuelco, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 2.4.7.2",
+            "Sin momento en la base: no hay vuelco que comprobar.",
+            "El coeficiente de seguridad al vuelco es suficiente.", "", "cVuelco"},
+           n, hip.equilibrio, e.a, hip.N, hip.M, p);
   }
   const double rozamiento = std::tan(2.0 / 3.0 * p.anguloRozamiento * std::numbers::pi / 180.0);
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    CComprobacion c =
-        Nueva(Id::Deslizamiento, n, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 6.5.3");
+    CComprobacion& c =
+        Anyade(lista, Id::Deslizamiento, n, "CTE DB SE-C art. 4.3.3, tabla 2.1; EN 1997-1 6.5.3");
     c.minimo = true;
     if (!hip.equilibrio) {
       SinEquilibrio(c);
     } else if (hip.V == 0 && hip.Vz == 0) {
-      c.texto = "Sin carga horizontal: no hay deslizamiento que comprobar.";
+      PonTexto(c, "Sin carga horizontal: no hay deslizamiento que comprobar.");
       c.limite = p.coefDeslizamiento;
     } else {
       const double area = hip.biaxial ? hip.areaContacto : e.b * std::max(0.0, hip.x2 - hip.x1);
@@ -374,7 +400,6 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
                                  ", es menor que " + Num(p.coefDeslizamiento) + ".");
             });
     }
-    lista.push_back(std::move(c));
   }
   // An isolated footing needs bottom bars both ways: the second direction is always checked.
   SegundaDireccion(lista, e, p, flexible);
@@ -406,23 +431,22 @@ void DeArmado(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e
   const double phi = e.diametro;
   const double dispuesta = AreaDispuesta(e);
 
-  CComprobacion area =
-      Nueva(Id::ArmaduraInferior, 0,
-            flexible == nullptr ? "EHE-08 art. 58.4.1.1 (bielas y tirantes) y art. 42.3.5 (0,18 %)"
-                                : "EHE-08 art. 58.4.2.1.1 (flexión) y art. 42.3.5 (0,18 %)");
+  CComprobacion& area =
+      Anyade(lista, Id::ArmaduraInferior, 0,
+             flexible == nullptr ? "EHE-08 art. 58.4.1.1 (bielas y tirantes) y art. 42.3.5 (0,18 %)"
+                                 : "EHE-08 art. 58.4.2.1.1 (flexión) y art. 42.3.5 (0,18 %)");
   area.minimo = true;
   if (!hayBarras) {
     area.valor = 0;
     area.limite = requerida;
     area.estado = Estado::NoCumple;
-    area.texto = "sin armadura inferior";
+    PonTexto(area, "sin armadura inferior");
   } else {
     Juzga(area, dispuesta, requerida, true, "La armadura inferior cubre el área necesaria.", [&] {
       return std::string("La armadura inferior, " + Num(dispuesta) + " cm2, no llega a " +
                          Num(requerida) + " cm2.");
     });
   }
-  lista.push_back(std::move(area));
 
   CComprobacion diam = Nueva(Id::DiametroMinimo, 0, "EHE-08 art. 58.8.2");
   diam.minimo = true;
@@ -436,7 +460,7 @@ void DeArmado(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& e
   anclaje.minimo = true;
   if (!hayBarras) {
     for (CComprobacion* c : {&diam, &sepMax, &sepMin, &anclaje})
-      c->texto = "Sin armadura inferior.";
+      PonTexto(*c, "Sin armadura inferior.");
     for (CComprobacion* c : {&diam, &sepMax, &sepMin, &anclaje}) lista.push_back(std::move(*c));
     return;
   }
@@ -476,10 +500,11 @@ void DeFlexion(std::vector<CComprobacion>& lista, const CEntradaComprobaciones& 
       continue;
     }
     for (const Id id : kComprobacionesFlexion) {
-      CComprobacion c = Nueva(id, n, "EHE-08 art. 58.4.2; EN 1992-1-1 6.1, 6.2.2 y 6.4");
+      CComprobacion& c = Anyade(lista, id, n, "EHE-08 art. 58.4.2; EN 1992-1-1 6.1, 6.2.2 y 6.4");
       c.estado = Estado::NoCumple;
-      c.texto = "Sin equilibrio con las cargas mayoradas en la hipótesis " + Sn(n) + ".";
-      lista.push_back(std::move(c));
+      FormaTexto(c, [&] {
+        return "Sin equilibrio con las cargas mayoradas en la hipótesis " + Sn(n) + ".";
+      });
     }
   }
 }
@@ -541,9 +566,9 @@ void DelPedestal(std::vector<CComprobacion>& lista, const CEntradaComprobaciones
   const double limiteLocal = fcd * escala;
   for (int n = 1; n <= 3; ++n) {
     const auto& hip = e.hipotesis[n - 1];
-    CComprobacion c = Nueva(Id::CompresionLocal, n,
-                            "EN 1992-1-1 6.7(2), (6.63); Código Estructural anejo 19, 6.7; "
-                            "EHE-08 art. 61 (hasta 3,3 f_cd)");
+    CComprobacion& c = Anyade(lista, Id::CompresionLocal, n,
+                              "EN 1992-1-1 6.7(2), (6.63); Código Estructural anejo 19, 6.7; "
+                              "EHE-08 art. 61 (hasta 3,3 f_cd)");
     const double tension = hip.nPedestal > 0 ? hip.nPedestal / (e.a_1 * e.b_1) / 1000 : 0;
     Juzga(c, tension, limiteLocal, false,
           "La compresión bajo el pedestal no supera F_Rdu / A_c0 = f_cd (A_c1 / A_c0)^0,5.", [&] {
@@ -551,13 +576,12 @@ void DelPedestal(std::vector<CComprobacion>& lista, const CEntradaComprobaciones
                    " N/mm2, supera F_Rdu / A_c0 = f_cd (A_c1 / A_c0)^0,5 = " + Num(limiteLocal) +
                    " N/mm2.";
           });
-    lista.push_back(std::move(c));
   }
   // The starters stand on the bottom bars: the straight depth above both layers anchors them
   // (bends do not count in compression).
-  CComprobacion esperas = Nueva(Id::AnclajeEsperas, 0,
-                                "EN 1992-1-1 8.4.3 y 8.4.4; Código Estructural anejo 19, 8.4.3 y "
-                                "8.4.4; EHE-08 art. 69.5.1");
+  CComprobacion& esperas = Anyade(lista, Id::AnclajeEsperas, 0,
+                                  "EN 1992-1-1 8.4.3 y 8.4.4; Código Estructural anejo 19, 8.4.3 y "
+                                  "8.4.4; EHE-08 art. 69.5.1");
   esperas.minimo = true;
   const double disponible = CantoEsperas(e.h, e.recub, phiX, phiZ);
   const double requerida = AnclajeEsperas(p);
@@ -567,11 +591,9 @@ void DelPedestal(std::vector<CComprobacion>& lista, const CEntradaComprobaciones
                  " mm, no ancla en compresión las esperas de " + Num(p.diametroEsperas) +
                  " mm, que piden " + Num(requerida) + " mm.";
         });
-  lista.push_back(std::move(esperas));
-  CComprobacion canto = Nueva(Id::CantoBorde, 0, "EHE-08 art. 58.8.1");
+  CComprobacion& canto = Anyade(lista, Id::CantoBorde, 0, "EHE-08 art. 58.8.1");
   Juzga(canto, e.h, kCantoBordeMinimo, true, "El canto en el borde no es menor que 0,25 m.",
         [&] { return "El canto en el borde, " + Num(e.h) + " m, es menor que 0,25 m."; });
-  lista.push_back(std::move(canto));
 }
 
 CComprobacion Rigidez(const CEntradaComprobaciones& e) {
@@ -580,9 +602,9 @@ CComprobacion Rigidez(const CEntradaComprobaciones& e) {
   rigidez.limite = VueloMaximoRigido(e.h);
   if (e.rigida) {
     rigidez.estado = Estado::Cumple;
-    rigidez.texto = "Zapata rígida: el vuelo no supera 2 h.";
+    PonTexto(rigidez, "Zapata rígida: el vuelo no supera 2 h.");
   } else {
-    rigidez.texto = "Zapata flexible: el vuelo supera 2 h; se dimensiona a flexión.";
+    PonTexto(rigidez, "Zapata flexible: el vuelo supera 2 h; se dimensiona a flexión.");
   }
   return rigidez;
 }
@@ -762,6 +784,12 @@ double AreaInferiorRequerida(const CEntradaComprobaciones& e, const CParametrosD
   return AreaInferiorPedida(e, &flexible);
 }
 
+double AreaInferiorZRequerida(const CEntradaComprobaciones& e, const CParametrosDiseno& p) {
+  if (e.rigida) return AreaInferiorZPedida(e, nullptr);
+  const CDisenoFlexible flexible = DisenoFlexible(e, p);
+  return AreaInferiorZPedida(e, &flexible);
+}
+
 std::vector<CComprobacion> ComprobacionesConVeredicto(const CEntradaComprobaciones& e,
                                                       const CParametrosDiseno& p) {
   std::vector<CComprobacion> lista = ComprobacionesComunes(e, p);
@@ -837,6 +865,13 @@ CComprobacion CortantePerimetroPedestal(int hipotesis, double tension, double fc
 
 CComprobacion Veredicto(const std::vector<CComprobacion>& lista) {
   CComprobacion v = Nueva(Id::Veredicto, 0, "Todas las comprobaciones");
+  if (!FormaTextosComprobaciones()) {
+    const bool falla = std::any_of(lista.begin(), lista.end(), [](const CComprobacion& c) {
+      return c.estado == Estado::NoCumple;
+    });
+    v.estado = falla ? Estado::NoCumple : Estado::Cumple;
+    return v;
+  }
   std::string fallan;
   for (const CComprobacion& c : lista) {
     if (c.estado != Estado::NoCumple) continue;

@@ -54,6 +54,9 @@ void CompletaComprobaciones(std::vector<CComprobacion>& lista, const CEntradaCom
                             const CParametrosDiseno& p);
 // The bottom area along x the check "armadura_inferior" asks of the bars in `e` (cm2).
 double AreaInferiorRequerida(const CEntradaComprobaciones& e, const CParametrosDiseno& p);
+// The bottom area across z the check "armadura_inferior_z" asks (cm2), whatever the bars across
+// z: a caller choosing them needs no list for it.
+double AreaInferiorZRequerida(const CEntradaComprobaciones& e, const CParametrosDiseno& p);
 // The whole list of a problem with a footing, the verdict last.
 std::vector<CComprobacion> CompruebaZapata(const CProbZap& prob, const CElem2D& elem,
                                            const CParametrosDiseno& p);

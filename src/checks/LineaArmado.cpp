@@ -37,11 +37,28 @@ bool CabeLineaArmado(const Cdiametro& diametros, const std::string& linea, float
   if (diametros.BuscaReferencia(referencia) == 0) return false;
   int numBarras = 0;
   double phi = 0;
-  if (!CEntradaComprobaciones::LeeLineaBarras(linea, numBarras, phi) || 2 * recub > ancho)
-    return false;
+  if (!CEntradaComprobaciones::LeeLineaBarras(linea, numBarras, phi)) return false;
+  return CabenBarrasCara(numBarras, phi, ancho, recub);
+}
+
+bool CabenBarrasCara(int numBarras, double phi, float ancho, float recub) {
+  if (2 * recub > ancho) return false;
   // In the checks' own numbers: the sides and the cover as doubles, the diameter as written.
   const double tramo = (static_cast<double>(ancho) - 2 * static_cast<double>(recub)) * 1000;
   return CabenBarras(numBarras, phi, tramo);
+}
+
+std::optional<double> DiametroLineaArmado(const Cdiametro& diametros, std::int32_t indiDiam) {
+  // The count does not change how the rest of a line reads: one bar stands for any.
+  const std::string linea = "1 " + diametros.GetRefGener() + " " + diametros.GetDiamRefer(indiDiam);
+  std::int32_t numArma = 0;
+  std::string_view referencia;
+  if (!Cdiametro::LeeLineaArma(std::string_view(linea), numArma, referencia)) return std::nullopt;
+  if (diametros.BuscaReferencia(referencia) == 0) return std::nullopt;
+  int numBarras = 0;
+  double phi = 0;
+  if (!CEntradaComprobaciones::LeeLineaBarras(linea, numBarras, phi)) return std::nullopt;
+  return phi;
 }
 
 }  // namespace talvero

@@ -3,6 +3,8 @@
 // arrangement chooser and sizing share.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace talvero {
@@ -28,5 +30,11 @@ bool CabenBarras(int numBarras, double phi, double tramo);
 // catalogue diameter fits nothing; no message is shown.
 bool CabeLineaArmado(const Cdiametro& diametros, const std::string& linea, float ancho,
                      float recub);
+// What CabeLineaArmado judges once the line is read: `numBarras` bars of phi mm (as the line reads
+// it) across a face `ancho` m wide inside the cover `recub` (m).
+bool CabenBarrasCara(int numBarras, double phi, float ancho, float recub);
+// The diameter (mm) that a line of bars of catalogue index `indiDiam` reads as, none when such a
+// line would fit nothing whatever its count (it does not read or names no catalogue diameter).
+std::optional<double> DiametroLineaArmado(const Cdiametro& diametros, std::int32_t indiDiam);
 
 }  // namespace talvero

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <string_view>
 
 #include "drawing/CCuadro3D.h"
 #include "drawing/ICuadro.h"
@@ -75,7 +76,13 @@ bool CProbZap::IniDesdeDatos(const CDatosZapata& datos) {
   return Plantea(datos, std::make_unique<CZapata>());
 }
 
-bool CProbZap::Plantea(CDatosZapata datos, std::unique_ptr<CZapata> nueva) {
+bool CProbZap::ReplanteaDesdeDatos(const CDatosZapata& datos) {
+  std::unique_ptr<CZapata> zapata = std::move(zapata_);
+  if (zapata == nullptr) return IniDesdeDatos(datos);
+  return Plantea(datos, std::move(zapata), true);
+}
+
+bool CProbZap::Plantea(CDatosZapata datos, std::unique_ptr<CZapata> nueva, bool rehace) {
   datos_ = std::move(datos);
   nombre_ = "Prob-Zapata";
   // The materials are set up in place: a kept footing shares them and finds its volumes by the
@@ -84,8 +91,11 @@ bool CProbZap::Plantea(CDatosZapata datos, std::unique_ptr<CZapata> nueva) {
   if (!tierra_) tierra_ = std::make_shared<Cmateria>();
   *hormigon_ = datos_.hormigon;
   *tierra_ = datos_.tierra;
-  if (!diametros_) diametros_ = std::make_shared<Cdiametro>();
-  diametros_->Ini("Euro", "m", false, false);
+  // Always the same catalogue, which nothing changes once made.
+  if (!diametros_) {
+    diametros_ = std::make_shared<Cdiametro>();
+    diametros_->Ini("Euro", "m", false, false);
+  }
   coefPP_ = datos_.coefPP;
   coefSC_ = datos_.coefSC;
   for (const Cmateria* m : {hormigon_.get(), tierra_.get()})
@@ -94,10 +104,10 @@ bool CProbZap::Plantea(CDatosZapata datos, std::unique_ptr<CZapata> nueva) {
       Mensaje(Icono::Error, "Peso por volumen no válido del material " + m->GetNombre());
       return false;
     }
-  return CreaZapata(std::move(nueva));
+  return CreaZapata(std::move(nueva), rehace);
 }
 
-bool CProbZap::CreaZapata(std::unique_ptr<CZapata> nueva) {
+bool CProbZap::CreaZapata(std::unique_ptr<CZapata> nueva, bool rehace) {
   elemInicio_.reset();
   if (nueva == nullptr) {
     VERIFICA(zapata_ != nullptr, "sin hoja no hay zapata que conservar");
@@ -105,7 +115,7 @@ bool CProbZap::CreaZapata(std::unique_ptr<CZapata> nueva) {
   } else {
     zapata_.reset();
     nueva->IniIni(diametros_, hormigon_, tierra_);
-    if (!nueva->IniDesdeDatos(datos_)) {
+    if (!(rehace ? nueva->RehaceDesdeDatos(datos_) : nueva->IniDesdeDatos(datos_))) {
       Mensaje(Icono::Error, "Error al crear la zapata.");
       return false;
     }
@@ -154,7 +164,7 @@ bool CProbZap::GetTirantesZFinitos() const {
 }
 
 bool CProbZap::TirantesZFinitos(std::int32_t numHipo) const {
-  const CBielasTirantes z = BielasBiaxiales(numHipo, Direccion::Z);
+  const CBielasTirantes& z = BielasZ(numHipo);
   for (float valor :
        {z.lado1.R, z.lado1.c, z.lado1.T, z.lado1.A, z.lado2.R, z.lado2.c, z.lado2.T, z.lado2.A})
     if (!Finito(valor)) return false;
@@ -168,6 +178,7 @@ bool CProbZap::ResultadosFinitos(std::unique_ptr<CElem2D>* guarda) {
   // The pedestal's turn leaves its top off the axis by a rounding error that grows with its
   // height; beyond the tolerance the overhangs and the moved loads mean nothing.
   if (!z.GetPilastraCentrada()) return false;
+  bielasZ_.clear();
   const float a = z.GetLargoX();
   const float b = z.GetLargoZ();
   for (float valor :
@@ -181,10 +192,14 @@ bool CProbZap::ResultadosFinitos(std::unique_ptr<CElem2D>* guarda) {
   auto elem2d = ElemSinCargas();
   comun_ = ComunCargas(*elem2d);
   const CComunCargas& comun = comun_;
+  // Every load case once: the element, the pressures and the outputs take them from here.
+  cargas_.assign(static_cast<std::size_t>(NumHipotesis()), {});
   for (std::int32_t tipo = 0; tipo <= 2; ++tipo)
     for (std::int32_t n = 1; n <= NumHipotesis(); ++n) {
       float f[6];
-      CargaCompleta(comun, n, tipo).GetValorEsfuerzos(f[0], f[1], f[2], f[3], f[4], f[5]);
+      CCargaPunt& carga = cargas_[static_cast<std::size_t>(n - 1)][tipo];
+      carga = CargaCompleta(comun, n, tipo);
+      carga.GetValorEsfuerzos(f[0], f[1], f[2], f[3], f[4], f[5]);
       for (float valor : f)
         if (!Finito(valor)) return false;
     }
@@ -283,15 +298,17 @@ bool CProbZap::GetDatosZapata(std::shared_ptr<const Cdiametro>& diametros, float
 }
 
 std::string CProbZap::GetRefHipo(std::int32_t numHipo, std::int32_t tipoCarga) {
-  static constexpr const char* kPrefijos[] = {"PP", "PPySC", "CoefPPySC"};
+  static constexpr std::string_view kPrefijos[] = {"PP", "PPySC", "CoefPPySC"};
   VERIFICA(tipoCarga >= 0 && tipoCarga <= 2, "modo de carga no válido");
   VERIFICA(numHipo >= 0, "número de hipótesis no válido");
   // Built by hand: this runs for every load case of every result written.
-  std::string ref(kPrefijos[tipoCarga]);
-  if (numHipo > 99) return ref + std::to_string(numHipo);
-  ref.push_back(static_cast<char>('0' + numHipo / 10));
-  ref.push_back(static_cast<char>('0' + numHipo % 10));
-  return ref;
+  const std::string_view prefijo = kPrefijos[tipoCarga];
+  if (numHipo > 99) return std::string(prefijo) + std::to_string(numHipo);
+  char ref[16];
+  prefijo.copy(ref, prefijo.size());
+  ref[prefijo.size()] = static_cast<char>('0' + numHipo / 10);
+  ref[prefijo.size() + 1] = static_cast<char>('0' + numHipo % 10);
+  return std::string(ref, prefijo.size() + 2);
 }
 
 std::unique_ptr<CElem2D> CProbZap::CreaElemTerreno() const {
@@ -311,6 +328,7 @@ std::unique_ptr<CElem2D> CProbZap::ElemSinCargas() const {
 }
 
 void CProbZap::AnyadeCargas(CElem2D& elem2d, const CComunCargas& comun) const {
+  elem2d.ReservaCargasNudoCentro(3 * static_cast<std::size_t>(NumHipotesis()));
   for (std::int32_t tipoCarga = 0; tipoCarga <= 2; ++tipoCarga)
     for (std::int32_t numHipo = 1; numHipo <= NumHipotesis(); ++numHipo)
       elem2d.InsertarCargaEnNudoCentro(GetRefHipo(numHipo, tipoCarga),
@@ -333,11 +351,20 @@ CProbZap::CComunCargas CProbZap::ComunCargas(const CElem2D& elem2d) const {
 
 CCargaPunt CProbZap::CargaDeHipotesis(const CComunCargas& comun, std::int32_t numHipo,
                                       std::int32_t tipoCarga) const {
-  CCargaPunt carga = CargaCompleta(comun, numHipo, tipoCarga);
+  CCargaPunt carga = Carga(comun, numHipo, tipoCarga);
   // The element takes the loads in its x-y plane; the rest is the biaxial pressures' business.
   carga.LetAnyadeEsfu(CCargaPunt::kFz, -carga.GetValorEsfuerzo(CCargaPunt::kFz));
   carga.LetAnyadeEsfu(CCargaPunt::kMx, -carga.GetValorEsfuerzo(CCargaPunt::kMx));
   return carga;
+}
+
+CCargaPunt CProbZap::Carga(const CComunCargas& comun, std::int32_t numHipo,
+                           std::int32_t tipoCarga) const {
+  if (&comun != &comun_) return CargaCompleta(comun, numHipo, tipoCarga);
+  VERIFICA(numHipo >= 1 && static_cast<std::size_t>(numHipo) <= cargas_.size() && tipoCarga >= 0 &&
+               tipoCarga <= 2,
+           "caso de carga inexistente");
+  return cargas_[static_cast<std::size_t>(numHipo - 1)][tipoCarga];
 }
 
 CCargaPunt CProbZap::CargaCompleta(const CComunCargas& comun, std::int32_t numHipo,
@@ -380,8 +407,8 @@ float CProbZap::GetVuelco(const CElem2D& elem2d, const std::string& sName) const
 
 CBielasTirantes CProbZap::GetBielasTirantes(std::int32_t numHipo, Direccion direccion) const {
   VERIFICA(zapata_ != nullptr, "el problema no tiene zapata");
-  if (direccion == Direccion::Z) return BielasBiaxiales(numHipo, Direccion::Z);
   VERIFICA(numHipo >= 1 && numHipo <= NumHipotesis(), "hipótesis inexistente");
+  if (direccion == Direccion::Z) return BielasZ(numHipo);
   return bielasX_[static_cast<std::size_t>(numHipo - 1)];
 }
 
@@ -433,7 +460,7 @@ const CProbZap::CPresionCaso& CProbZap::Presion(std::int32_t numHipo,
 bool CProbZap::PresionBiaxial(const CComunCargas& comun, std::int32_t numHipo,
                               std::int32_t tipoCarga, CPresionBiaxial& presion, float& fy,
                               float& mz, float& mx) const {
-  const CCargaPunt carga = CargaCompleta(comun, numHipo, tipoCarga);
+  const CCargaPunt carga = Carga(comun, numHipo, tipoCarga);
   fy = carga.GetValorEsfuerzo(CCargaPunt::kFy);
   mz = carga.GetValorEsfuerzo(CCargaPunt::kMz);
   mx = carga.GetValorEsfuerzo(CCargaPunt::kMx);
@@ -448,9 +475,20 @@ float CProbZap::GetFuerzaHorizontal(std::int32_t numHipo, std::int32_t tipoCarga
 
 float CProbZap::FuerzaHorizontal(const CComunCargas& comun, std::int32_t numHipo,
                                  std::int32_t tipoCarga) const {
-  const CCargaPunt carga = CargaCompleta(comun, numHipo, tipoCarga);
+  const CCargaPunt carga = Carga(comun, numHipo, tipoCarga);
   return CPresionBiaxial::FuerzaHorizontal(carga.GetValorEsfuerzo(CCargaPunt::kFx),
                                            carga.GetValorEsfuerzo(CCargaPunt::kFz));
+}
+
+const CBielasTirantes& CProbZap::BielasZ(std::int32_t numHipo) const {
+  const std::string lineaX = zapata_->GetLineaRedondos(0);
+  if (bielasZ_.size() != static_cast<std::size_t>(NumHipotesis()) || lineaX != lineaXBielasZ_) {
+    bielasZ_.assign(static_cast<std::size_t>(NumHipotesis()), std::nullopt);
+    lineaXBielasZ_ = lineaX;
+  }
+  std::optional<CBielasTirantes>& z = bielasZ_[static_cast<std::size_t>(numHipo - 1)];
+  if (!z) z = BielasBiaxiales(numHipo, Direccion::Z);
+  return *z;
 }
 
 CBielasTirantes CProbZap::BielasBiaxiales(std::int32_t numHipo, Direccion direccion) const {
@@ -485,7 +523,7 @@ float CProbZap::GetAreaArmaInfeZ() const {
   VERIFICA(zapata_ != nullptr, "el problema no tiene zapata");
   float maximo = 0;
   for (std::int32_t n = 1; n <= NumHipotesis(); ++n) {
-    const CBielasTirantes z = BielasBiaxiales(n, Direccion::Z);
+    const CBielasTirantes& z = BielasZ(n);
     maximo = std::max({maximo, z.lado1.A, z.lado2.A});
   }
   return maximo;
@@ -626,7 +664,7 @@ void CProbZap::OutResBiaxialHoja(IHojaDat& hoja, bool resumen) const {
 }
 
 void CProbZap::OutTirantesZ(IHojaDat& hoja, std::int32_t n) const {
-  const CBielasTirantes z = BielasBiaxiales(n, Direccion::Z);
+  const CBielasTirantes& z = BielasZ(n);
   hoja.SetVariable(Nombre("RZ1", n, "t"), CValor(z.lado1.R));
   hoja.SetVariable(Nombre("TZ1", n, "t"), CValor(z.lado1.T));
   hoja.SetVariable(Nombre("AZ1", n, "t"), CValor(z.lado1.A));

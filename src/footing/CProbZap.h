@@ -6,16 +6,17 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "footing/CDatosZapata.h"
+#include "loads/CCargaPunt.h"
 #include "loads/CPresionBiaxial.h"
 #include "sheets/Matriz.h"
 
 namespace talvero {
 
-class CCargaPunt;
 class CElem2D;
 class CZapata;
 class Cdiametro;
@@ -58,6 +59,10 @@ class CProbZap {
 
   // The problem of datos; true when the footing was created (else its messages were shown).
   bool IniDesdeDatos(const CDatosZapata& datos);
+  // As IniDesdeDatos, for a caller that sets up many problems in turn (sizing): the footing object
+  // built before, if any, is built again in place (CZapata::RehaceDesdeDatos), keeping what the
+  // two share. The problem, results and messages are those of IniDesdeDatos.
+  bool ReplanteaDesdeDatos(const CDatosZapata& datos);
   // The main window's adapter: the geometry read from the sheet's object "Zapata" (CZapata), the
   // default materials and factors, row n of matHipNMV as hypothesis n (columns N, M, V in kN and
   // kN·m, and optionally 4 MT about x in kN·m and 5 VT along z in kN, as CCargaHipotesis), then
@@ -172,9 +177,10 @@ class CProbZap {
  private:
   std::int32_t NumHipotesis() const { return static_cast<std::int32_t>(datos_.hipotesis.size()); }
   const CCargaHipotesis& Hipotesis(std::int32_t numHipo) const;
-  // Takes datos; nueva null keeps the footing built before.
-  bool Plantea(CDatosZapata datos, std::unique_ptr<CZapata> nueva);
-  bool CreaZapata(std::unique_ptr<CZapata> nueva);
+  // Takes datos; nueva null keeps the footing built before; with `rehace` nueva is a footing
+  // built before, built again from datos (CZapata::RehaceDesdeDatos).
+  bool Plantea(CDatosZapata datos, std::unique_ptr<CZapata> nueva, bool rehace = false);
+  bool CreaZapata(std::unique_ptr<CZapata> nueva, bool rehace);
   void PonArmado();
   // Finds what every output shares (the common part of the load cases, the pressures of each
   // load case, the ties along x) and whether all the problem's values are finite. `guarda`, when
@@ -194,6 +200,8 @@ class CProbZap {
                               std::int32_t tipoCarga) const;
   CCargaPunt CargaCompleta(const CComunCargas& comun, std::int32_t numHipo,
                            std::int32_t tipoCarga) const;
+  // CargaCompleta, taken from cargas_ for the problem's own comun_.
+  CCargaPunt Carga(const CComunCargas& comun, std::int32_t numHipo, std::int32_t tipoCarga) const;
   bool PresionBiaxial(const CComunCargas& comun, std::int32_t numHipo, std::int32_t tipoCarga,
                       CPresionBiaxial& presion, float& fy, float& mz, float& mx) const;
   float FuerzaHorizontal(const CComunCargas& comun, std::int32_t numHipo,
@@ -209,6 +217,9 @@ class CProbZap {
   CBielasTirantes BielasBiaxiales(std::int32_t numHipo, Direccion direccion) const;
   // The ties across z of hypothesis numHipo are finite.
   bool TirantesZFinitos(std::int32_t numHipo) const;
+  // BielasBiaxiales across z of hypothesis numHipo, found once for the footing's bottom line
+  // along x as it is now (their depth is less by its diameter).
+  const CBielasTirantes& BielasZ(std::int32_t numHipo) const;
   // The ties along x from the element's resultants of each half (loads in its plane only).
   CBielasTirantes BielasPlanas(const CElem2D& elem2d, std::int32_t numHipo) const;
   // Tie area (cm2) for a tension t (kN) at kTensionTirante.
@@ -233,6 +244,11 @@ class CProbZap {
   CComunCargas comun_{};
   std::vector<std::array<CPresionCaso, 3>> presiones_;  // by hypothesis, then load type
   std::vector<CBielasTirantes> bielasX_;
+  // CargaCompleta on comun_ of every load case, by hypothesis, then load type.
+  std::vector<std::array<CCargaPunt, 3>> cargas_;
+  // BielasZ by hypothesis, and the line along x they were found with; emptied at set-up.
+  mutable std::vector<std::optional<CBielasTirantes>> bielasZ_;
+  mutable std::string lineaXBielasZ_;
 };
 
 }  // namespace talvero

@@ -46,6 +46,11 @@ void CZapata::IniIni(std::shared_ptr<const Cdiametro> diametros,
                      std::shared_ptr<const Cmateria> hormigon,
                      std::shared_ptr<const Cmateria> tierra) {
   VERIFICA(hormigon != nullptr && tierra != nullptr, "la zapata necesita sus dos materiales");
+  // Pieces made with other materials or another catalogue are not kept (RehaceDesdeDatos).
+  if (diametros != diametros_ || hormigon != hormigon_ || tierra != tierra_) {
+    zapataT_.reset();
+    base_ = terreno_ = pilastra_ = nullptr;
+  }
   diametros_ = std::move(diametros);
   hormigon_ = std::move(hormigon);
   tierra_ = std::move(tierra);
@@ -83,25 +88,53 @@ void CZapata::LeeMedidas(IHojaDat& hoja, CDatosZapata& datos) {
   hoja.SetObjetoFin();
 }
 
-bool CZapata::IniDesdeDatos(const CDatosZapata& datos) {
+bool CZapata::IniDesdeDatos(const CDatosZapata& datos) { return Construye(datos, nullptr); }
+
+bool CZapata::RehaceDesdeDatos(const CDatosZapata& datos) {
+  // The piece depends only on the pedestal's sizes, its material and the catalogue, which IniIni
+  // keeps (it drops the pieces when given others); its place is set again.
+  std::unique_ptr<CPieza3D> pilastra;
+  if (zapataT_ != nullptr && pilastra_ != nullptr && pilastra_->GetLargoX() == datos.h_4 &&
+      pilastra_->GetCantoIniY() == datos.a_1 && pilastra_->GetCantoIniZ() == datos.b_1)
+    pilastra = zapataT_->QuitaPieza(kPilastra);
+  zapataT_.reset();
+  base_ = terreno_ = pilastra_ = nullptr;
+  armaZ_.reset();
+  OlvidaArma();
+  recubArma_ = 0;
+  return Construye(datos, std::move(pilastra));
+}
+
+bool CZapata::Construye(const CDatosZapata& datos, std::unique_ptr<CPieza3D> pilastra) {
   const float a = datos.a, h = datos.h, b = datos.b, h_4 = datos.h_4;
   const float a_1 = datos.a_1, b_1 = datos.b_1, h_2 = datos.h_2, rec = datos.rec;
   // The entries hold their fields to the whole ranges first; a sheet read otherwise (a data file,
   // a test) is held here to their magnitude, before any piece is built. The lower ends keep the
   // messages below.
-  const std::pair<const char*, float> leidos[] = {{"a", a},     {"h", h},     {"b", b},
-                                                  {"h_4", h_4}, {"a_1", a_1}, {"b_1", b_1},
-                                                  {"h_2", h_2}, {"rec", rec}};
-  for (const auto& [tag, valor] : leidos) {
-    const CRango& rango = *RangoDato(tag);
-    if (std::fabs(valor) <= rango.maximo) continue;
-    Mensaje(Icono::Error, std::string("Valor fuera de rango: ") + tag + " = " + TextoExacto(valor) +
-                              " (" + TextoRango(rango) + ").");
+  static constexpr const char* kTags[] = {"a", "h", "b", "h_4", "a_1", "b_1", "h_2", "rec"};
+  // Looked up once: sizing builds thousands of footings.
+  static const std::array<const CRango*, std::size(kTags)> kRangos = [] {
+    std::array<const CRango*, std::size(kTags)> rangos{};
+    for (std::size_t i = 0; i < rangos.size(); ++i) rangos[i] = RangoDato(kTags[i]);
+    return rangos;
+  }();
+  const float leidos[] = {a, h, b, h_4, a_1, b_1, h_2, rec};
+  for (std::size_t i = 0; i < kRangos.size(); ++i) {
+    const CRango& rango = *kRangos[i];
+    if (std::fabs(leidos[i]) <= rango.maximo) continue;
+    Mensaje(Icono::Error, std::string("Valor fuera de rango: ") + kTags[i] + " = " +
+                              TextoExacto(leidos[i]) + " (" + TextoRango(rango) + ").");
     return false;
   }
 
-  bool correcta = CreaBaseYTerreno(a, h, b, h_2, rec) &&
-                  AnyadePilastra(0, (h + h_4) / 2, 0, h_4, a_1, b_1, hormigon_);
+  bool correcta = CreaBaseYTerreno(a, h, b, h_2, rec);
+  if (correcta && pilastra != nullptr) {
+    zapataT_->AnyadePiezaHecha(std::move(pilastra));
+    zapataT_->PosicionaPieza(kPilastra, 0, (h + h_4) / 2, 0, 0, 0, 90);
+    pilastra_ = zapataT_->GetPieza(kPilastra);
+  } else if (correcta) {
+    correcta = AnyadePilastra(0, (h + h_4) / 2, 0, h_4, a_1, b_1, hormigon_);
+  }
   if (correcta) {
     // The tie tension divides by the effective depth, and a pedestal wider than the base would
     // leave a negative soil volume.

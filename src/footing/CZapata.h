@@ -84,6 +84,10 @@ class CZapata : public CObjDatBase {
   void LeeMedidas(IHojaDat& hoja, CDatosZapata& datos);
   // Builds the pieces from the geometry of datos; false as IniDesdeHoja.
   bool IniDesdeDatos(const CDatosZapata& datos);
+  // As IniDesdeDatos on a footing built before, for a caller that builds many in turn (sizing):
+  // its bars are removed and its pedestal piece, when of the sizes of datos, is only placed on
+  // the new base instead of built again. The footing ends as a new one given datos would.
+  bool RehaceDesdeDatos(const CDatosZapata& datos);
   void OutDatHoja(IHojaDat& hoja) override;
   void OutResHoja(IHojaDat& hoja) override;
 
@@ -142,6 +146,8 @@ class CZapata : public CObjDatBase {
   float GetTraccBaseZ(float ry1, float z1) const;
 
  private:
+  // IniDesdeDatos with the pedestal piece already made when `pilastra` is given.
+  bool Construye(const CDatosZapata& datos, std::unique_ptr<CPieza3D> pilastra);
   bool CreaBaseYTerreno(float a, float h, float b, float h_2, float rec);
   bool AnyadePilastra(float x, float y, float z, float dimXX, float dimYY, float dimZZ,
                       std::shared_ptr<const Cmateria> material);

@@ -77,6 +77,11 @@ void CElem2D::InsertarCargaEnNudoCentro(const std::string& refHipo, const CCarga
   nudoCentro_->LetCargaF2(refHipo, carga, false);
 }
 
+void CElem2D::ReservaCargasNudoCentro(std::size_t numero) {
+  VERIFICA(nudoCentro_ != nullptr, "el elemento no tiene nudo central");
+  nudoCentro_->ReservaCargas(numero);
+}
+
 void CElem2D::InsertarNudoCentro(std::int32_t /*indi*/) {
   float x, y, z;
   GetCoorXYZPtoMedio(x, y, z);

@@ -2,6 +2,7 @@
 // Soil-contact element: the horizontal underside of a rigid base with its loaded centre node.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +38,8 @@ class CElem2D {
   static bool CaraInferiorValida(const CPieza3D& pieza3D);
   // Stores a load in the x-y plane under `refHipo` (a second one for it is refused by the node).
   void InsertarCargaEnNudoCentro(const std::string& refHipo, const CCargaPunt& carga);
+  // Room at the centre node for `numero` loads (InsertarCargaEnNudoCentro).
+  void ReservaCargasNudoCentro(std::size_t numero);
   // Creates the centre node, replacing any earlier one.
   void InsertarNudoCentro(std::int32_t indi);
   float GetArea() const;

@@ -18,6 +18,15 @@ namespace {
 const char* const kMensajeRepetida =
     "Se ha intentado asignar una carga a una hipótesis que ya existia.";
 
+// Equal keys, compared from their end: the keys of one node's load cases differ in their last
+// characters (the hypothesis number), so that a key of the same length is told apart at once.
+bool MismaClave(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = a.size(); i-- > 0;)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 }  // namespace
 
 void Cnudo::Ini(float x, float y, float z) {
@@ -30,7 +39,7 @@ const CCargaPunt* Cnudo::Busca(const std::string& ref) const {
   // References are unique without regard to case, so an exact match is the one; it is the usual
   // lookup, and much cheaper than folding every stored reference of the same length.
   for (const auto& [clave, carga] : cargas_)
-    if (clave == ref) return carga.get();
+    if (MismaClave(clave, ref)) return carga.get();
   for (const auto& [clave, carga] : cargas_)
     if (IgualesSinCaso(clave, ref)) return carga.get();
   return nullptr;
@@ -91,17 +100,19 @@ void Cnudo::LetCargaF2(const std::string& referHipotesis, const CCargaPunt& carg
 
 void Cnudo::LetCarga(const std::string& referHipotesis, float fx, float fy, float fz, float mx,
                      float my, float mz, bool sustituyeSiExiste) {
-  auto nueva = std::make_unique<CCargaPunt>();
-  nueva->Ini(fx, fy, fz, mx, my, mz);
   if (CCargaPunt* guardada = Busca(referHipotesis)) {
     // Replacing takes the new components whole: filling only zero components would mix loads.
     if (sustituyeSiExiste) {
-      *guardada = *nueva;
+      CCargaPunt nueva;
+      nueva.Ini(fx, fy, fz, mx, my, mz);
+      *guardada = nueva;
     } else {
       Mensaje(Icono::Error, kMensajeRepetida);
     }
     return;
   }
+  auto nueva = std::make_unique<CCargaPunt>();
+  nueva->Ini(fx, fy, fz, mx, my, mz);
   cargas_.emplace_back(referHipotesis, std::move(nueva));
 }
 

@@ -2,6 +2,7 @@
 // Node: a point of the model holding one point load per hypothesis reference.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -37,6 +38,8 @@ class Cnudo {
   // `sustituyeSiExiste`, which then replaces the stored components).
   void LetCarga(const std::string& referHipotesis, float fx, float fy, float fz, float mx, float my,
                 float mz, bool sustituyeSiExiste);
+  // Room for `numero` loads, so that storing them one by one moves none.
+  void ReservaCargas(std::size_t numero) { cargas_.reserve(numero); }
   bool GetnoGraba() const;
   void LetnoGraba(bool baux) { noGraba_ = baux; }
   const std::string& GetCondContorno() const { return condContorno_; }

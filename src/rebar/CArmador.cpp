@@ -74,9 +74,11 @@ void CArmador::BuscaArmados() {
     if (!(e < 0.8f * area_) || n < nMin_ || n > nMax_) continue;
     const float d = diametros_->GetDiametroMetros(k);
     const float s = GetSeparacion(static_cast<std::int32_t>(n), d);
-    const bool cabe = reglaCabe_ ? reglaCabe_(std::to_string(n) + " " + diametros_->GetRefGener() +
-                                              " " + diametros_->GetDiamRefer(k))
-                                 : s >= d && s >= separMin_;
+    const bool cabe = reglaCabeBarras_ ? reglaCabeBarras_(static_cast<std::int32_t>(n), k)
+                      : reglaCabe_
+                          ? reglaCabe_(std::to_string(n) + " " + diametros_->GetRefGener() + " " +
+                                       diametros_->GetDiamRefer(k))
+                          : s >= d && s >= separMin_;
     if (cabe && s <= separMax_) AnyadeArmado(k, static_cast<std::int32_t>(n));
   }
 }

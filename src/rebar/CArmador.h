@@ -29,6 +29,11 @@ class CArmador {
   // diameter and separMin.
   using ReglaCabe = std::function<bool(const std::string& linea)>;
   void LetReglaCabe(ReglaCabe regla) { reglaCabe_ = std::move(regla); }
+  // The same rule given the line's `numBarras` bars of catalogue index `indiDiam` (the line
+  // GetLinea writes) instead of its text: a caller that would read the text back saves forming
+  // it. Taken before a ReglaCabe.
+  using ReglaCabeBarras = std::function<bool(std::int32_t numBarras, std::int32_t indiDiam)>;
+  void LetReglaCabeBarras(ReglaCabeBarras regla) { reglaCabeBarras_ = std::move(regla); }
 
   std::int32_t GetNumRedondos() const { return static_cast<std::int32_t>(opciones_.size()); }
   // Five columns: bar line, bar area, total area (cm2, "#.00"), "fi 10 c/7", empty; row 0 is the
@@ -61,6 +66,7 @@ class CArmador {
   float multiplo_ = 1.0f;
   std::vector<COpcion> opciones_;
   ReglaCabe reglaCabe_;
+  ReglaCabeBarras reglaCabeBarras_;
 };
 
 }  // namespace talvero

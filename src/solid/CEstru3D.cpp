@@ -21,6 +21,21 @@ void CEstru3D::Anyade(std::unique_ptr<CPieza3D> pieza) {
   COLPieza3DT_.push_back(std::move(pieza));
 }
 
+void CEstru3D::AnyadePiezaHecha(std::unique_ptr<CPieza3D> pieza) {
+  VERIFICA(iniciada_ && pieza != nullptr, "pieza hecha sin estructura");
+  Anyade(std::move(pieza));
+}
+
+std::unique_ptr<CPieza3D> CEstru3D::QuitaPieza(std::string_view ref) {
+  for (auto it = COLPieza3DT_.begin(); it != COLPieza3DT_.end(); ++it)
+    if (IgualesSinCaso((*it)->Ref(), ref)) {
+      std::unique_ptr<CPieza3D> pieza = std::move(*it);
+      COLPieza3DT_.erase(it);
+      return pieza;
+    }
+  return nullptr;
+}
+
 bool CEstru3D::AnyadePiezaSeccGener(const std::string& ref, std::int32_t tipoPiezadat, float dimXX,
                                     std::shared_ptr<const Cmateria> material,
                                     const CSeccEstruc& seccEstr) {

@@ -35,6 +35,10 @@ class CEstru3D : public CPieza3DBase {
                    std::int32_t tipoSecc);
   void TomaPtoFinPieza(const std::string& ref, float& x, float& y, float& z) const;
   void TomaPtoIniPieza(const std::string& ref, float& x, float& y, float& z) const;
+  // A piece made before (by QuitaPieza), kept last; its name must not be in use.
+  void AnyadePiezaHecha(std::unique_ptr<CPieza3D> pieza);
+  // The named piece taken out of the structure, or null.
+  std::unique_ptr<CPieza3D> QuitaPieza(std::string_view ref);
   // Centre at (x, y, z), turned by gx, gy, gz degrees; false (after a message) for an unknown name.
   bool PosicionaPieza(const std::string& ref, float x, float y, float z, float gx, float gy,
                       float gz);

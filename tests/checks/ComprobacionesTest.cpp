@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -760,7 +761,13 @@ TEST(Comprobaciones, LimitsMetAtThePrintedPrecision) {
       {19.99999905, 20, true, true},  // b = 2.1 m, 51 fi 20: clear spacing in single precision
       {19.9999, 20, true, false},     // prints 19.9999
       {1.4999999, 1.5, true, true},   // overturning at its limit
-      {250.0000004, 250, false, true}, {250.001, 250, false, false}, {0, 0, false, true},
+      {250.0000004, 250, false, true},  {250.001, 250, false, false}, {0, 0, false, true},
+      {1000004, 1000000, false, true},   // both print 1e+06
+      {1000006, 1000000, false, false},  // 1.00001e+06
+      {9.9999951, 10, true, true},       // prints 10
+      {9.999994, 10, true, false},       // prints 9.99999
+      {0.99999951, 1, true, true},       // prints 1
+      {1e-300, 0, false, false},        {-250, 250, true, false},     {-1e308, 1e308, true, false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.valor);
@@ -801,6 +808,106 @@ TEST(Comprobaciones, TheListInTwoPartsIsTheWholeList) {
       EXPECT_EQ(partes[i].texto, entera[i].texto);
     }
     EXPECT_EQ(AreaInferiorRequerida(e, p), *Busca(entera, "armadura_inferior").limite);
+  }
+}
+
+// Formed without texts (as sizing's quick answer forms them), a list judges as the whole one:
+// the same rows, values, limits and states, the verdict's too, only the sentences and the marked
+// fields left out. The cases fail in different rows, so that a state that followed its text
+// would show.
+TEST(Comprobaciones, AListWithoutTextsJudgesAsTheWholeOne) {
+  const struct {
+    const char* nombre;
+    std::function<CEntradaComprobaciones()> entrada;
+  } casos[] = {
+      {"rígida que cumple", [] { return Base(); }},
+      {"tensión en el borde y vuelco",
+       [] {
+         CEntradaComprobaciones e = Base();
+         e.hipotesis[0].sigma1 = 900, e.hipotesis[0].M = 300;
+         return e;
+       }},
+      {"sin equilibrio en la hipótesis 2",
+       [] {
+         CEntradaComprobaciones e = Base();
+         e.hipotesis[1].equilibrio = false;
+         return e;
+       }},
+      {"sin barras en z, dos direcciones",
+       [] {
+         CEntradaComprobaciones e = Base();
+         e.dosDirecciones = true, e.numBarrasZ = 0;
+         e.hipotesis[2].biaxial = true, e.hipotesis[2].sigmaMax = 400, e.hipotesis[2].Mx = 50;
+         return e;
+       }},
+      {"flexible", [] { return Flexible(); }},
+  };
+  const CParametrosDiseno p = ParametrosFlexible();
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const CEntradaComprobaciones e = caso.entrada();
+    const auto entera = ComprobacionesConVeredicto(e, p);
+    std::vector<CComprobacion> sinTextos;
+    {
+      const CSinTextosComprobaciones guarda;
+      EXPECT_FALSE(FormaTextosComprobaciones());
+      sinTextos = ComprobacionesConVeredicto(e, p);
+    }
+    EXPECT_TRUE(FormaTextosComprobaciones());
+    ASSERT_EQ(sinTextos.size(), entera.size());
+    bool hayTextoOmitido = false;
+    for (std::size_t i = 0; i < entera.size(); ++i) {
+      SCOPED_TRACE(entera[i].Nombre());
+      EXPECT_EQ(sinTextos[i].id, entera[i].id);
+      EXPECT_EQ(sinTextos[i].hipotesis, entera[i].hipotesis);
+      EXPECT_EQ(sinTextos[i].valor, entera[i].valor);
+      EXPECT_EQ(sinTextos[i].limite, entera[i].limite);
+      EXPECT_EQ(sinTextos[i].estado, entera[i].estado);
+      EXPECT_EQ(sinTextos[i].minimo, entera[i].minimo);
+      hayTextoOmitido |= sinTextos[i].texto.empty() && !entera[i].texto.empty();
+    }
+    EXPECT_TRUE(hayTextoOmitido);
+    EXPECT_EQ(CumpleLista(sinTextos), CumpleLista(entera));
+    // Formed again with texts, the list is the whole one.
+    EXPECT_EQ(LineasComprobaciones(ComprobacionesConVeredicto(e, p)), LineasComprobaciones(entera));
+  }
+}
+
+// The area across z asked without a list is the limit of the list's row: the minimum ratio's
+// over a x 0.85 h (2 x 0.85 x 0.75 m x 0.18 % = 22.95 cm2 on the base), a larger tie's of a
+// hypothesis in equilibrium only, and the bending's of a flexible footing.
+TEST(Comprobaciones, TheAreaAcrossZAskedIsTheLimitOfItsRow) {
+  const struct {
+    const char* nombre;
+    std::function<CEntradaComprobaciones()> entrada;
+    std::optional<double> aMano;
+  } casos[] = {
+      {"la cuantía mínima", [] { return Base(); }, 22.95},
+      {"un tirante mayor",
+       [] {
+         CEntradaComprobaciones e = Base();
+         e.hipotesis[1].armaInfeZ = 30;
+         return e;
+       },
+       30.0},
+      {"el tirante de una hipótesis sin equilibrio no cuenta",
+       [] {
+         CEntradaComprobaciones e = Base();
+         e.hipotesis[2].armaInfeZ = 40, e.hipotesis[2].equilibrio = false;
+         return e;
+       },
+       22.95},
+      {"flexible", [] { return Flexible(); }, std::nullopt},
+  };
+  const CParametrosDiseno p = ParametrosFlexible();
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const CEntradaComprobaciones e = caso.entrada();
+    const double area = AreaInferiorZRequerida(e, p);
+    EXPECT_EQ(area, *Busca(ComprobacionesComunes(e, p), "armadura_inferior_z").limite);
+    if (caso.aMano) {
+      EXPECT_NEAR(area, *caso.aMano, 1e-9);
+    }
   }
 }
 

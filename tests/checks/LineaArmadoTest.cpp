@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,44 @@ TEST(LineaArmado, TheChooserOffersWhatTheCheckAdmits) {
       SCOPED_TRACE(linea);
       EXPECT_TRUE(CabeLineaArmado(*d, linea, 2.0f, 0.05f));
     }
+}
+
+// The fit judged on the bars as their line reads (as sizing asks it) is the fit of the line: for
+// every catalogue diameter, counts either side of the limits found by hand above and faces with
+// no room inside the cover; and a chooser given it offers the very lines it offers with the text.
+TEST(LineaArmado, TheFitOfTheBarsIsTheFitOfTheirLine) {
+  CRegistroMensajes reg;
+  const auto d = Euro();
+  for (std::int32_t k = d->GetIndiMin(); k <= d->GetIndiMax(); ++k) {
+    const std::optional<double> phi = DiametroLineaArmado(*d, k);
+    ASSERT_TRUE(phi) << d->GetDiamRefer(k);
+    EXPECT_EQ(*phi, std::stod(d->GetDiamRefer(k)));
+    for (int n : {1, 2, 38, 39, 40, 53, 54, 60, 61, 200})
+      for (const float ancho : {0.08f, 0.4f, 2.0f, 3.3f}) {
+        const std::string linea = std::to_string(n) + " fi " + d->GetDiamRefer(k);
+        SCOPED_TRACE(linea + " en " + std::to_string(ancho));
+        EXPECT_EQ(CabenBarrasCara(n, *phi, ancho, 0.05f), CabeLineaArmado(*d, linea, ancho, 0.05f));
+      }
+  }
+  for (float area : {2e-4f, 18.36e-4f, 60e-4f, 106.5e-4f, 190e-4f}) {
+    SCOPED_TRACE(area);
+    const auto lineas = [&](bool porBarras) {
+      float lado = 2.0f, recub = 0.05f;
+      CArmador armador;
+      if (porBarras)
+        armador.LetReglaCabeBarras([&](std::int32_t n, std::int32_t k) {
+          return CabenBarrasCara(n, *DiametroLineaArmado(*d, k), 2.0f, 0.05f);
+        });
+      else
+        armador.LetReglaCabe(
+            [&](const std::string& linea) { return CabeLineaArmado(*d, linea, 2.0f, 0.05f); });
+      armador.Ini(area, d, lado, false, 0.05f, 0.3f, 1, 1000, recub, 1);
+      std::vector<std::string> todas;
+      for (int i = 1; i <= armador.GetNumRedondos(); ++i) todas.push_back(armador.GetLinea(i));
+      return todas;
+    };
+    EXPECT_EQ(lineas(true), lineas(false));
+  }
 }
 
 TEST(LineaArmado, EveryLineTheDialogOffersFitsTheFaceItWasOfferedFor) {

@@ -136,5 +136,59 @@ TEST(CDatosZapata, BarLinesReplacedInPlaceGiveTheFreshProblem) {
   EXPECT_EQ(cambiado.GetZapata()->GetLineaRedondos(2), "12 fi 12");
 }
 
+// One problem set up again in place from data after data, as sizing does, with its bars changed
+// between them, is each time the problem a fresh one gives: a new base under the same pedestal,
+// another pedestal, a set-up refused (cover at the depth) and the next one after it, no soil,
+// loads about x with bars both ways.
+TEST(CDatosZapata, AProblemSetUpAgainInPlaceIsTheFreshProblem) {
+  const auto con = [](auto cambia) {
+    CDatosZapata d;
+    d.hipotesis = {{-570, -30, 5, 0, 0}, {-300, 40, 0, 0, 0}};
+    cambia(d);
+    return d;
+  };
+  const struct {
+    const char* nombre;
+    CDatosZapata datos;
+    bool planteada;
+  } casos[] = {
+      {"por defecto", con([](CDatosZapata&) {}), true},
+      {"otra base", con([](CDatosZapata& d) { d.a = 1.75f, d.b = 1.5f, d.h = 0.35f; }), true},
+      {"otra pilastra", con([](CDatosZapata& d) { d.a_1 = 0.5f, d.h_4 = 1.2f; }), true},
+      {"recubrimiento igual al canto", con([](CDatosZapata& d) { d.h = d.rec; }), false},
+      {"después de una rechazada", con([](CDatosZapata& d) { d.a = 2.5f, d.h = 0.8f; }), true},
+      {"sin terreno", con([](CDatosZapata& d) { d.h_2 = 0; }), true},
+      {"con barras en los dos sentidos y cargas alrededor de x", con([](CDatosZapata& d) {
+         d.hipotesis[0].MT = -40, d.hipotesis[1].VT = 10;
+         d.redoInfe = "10 fi 16", d.redoInfeZ = "12 fi 12";
+       }),
+       true},
+      {"la misma base con otras barras", con([](CDatosZapata& d) {
+         d.hipotesis[0].MT = -40, d.hipotesis[1].VT = 10;
+         d.redoInfe = "8 fi 20", d.redoInfeZ = "10 fi 12";
+       }),
+       true},
+  };
+  const CSilencioMensajes silencio;
+  CProbZap replanteado;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    CProbZap nuevo;
+    ASSERT_EQ(nuevo.IniDesdeDatos(caso.datos), caso.planteada);
+    ASSERT_EQ(replanteado.ReplanteaDesdeDatos(caso.datos), caso.planteada);
+    if (!caso.planteada) {
+      EXPECT_FALSE(replanteado.GetHayZapata());
+      continue;
+    }
+    EXPECT_EQ(Informe(replanteado), Informe(nuevo));
+    float n[6], r[6];
+    nuevo.GetZapata()->GetMaxMinXYZ(n[0], n[1], n[2], n[3], n[4], n[5]);
+    replanteado.GetZapata()->GetMaxMinXYZ(r[0], r[1], r[2], r[3], r[4], r[5]);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(r[i], n[i]) << i;
+    // Bars changed before the next set-up, as a search tries them.
+    replanteado.CambiaArmado("20 fi 12", "", "14 fi 12");
+  }
+}
+
 }  // namespace
 }  // namespace talvero
