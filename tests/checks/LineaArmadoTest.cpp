@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,19 @@ std::shared_ptr<Cdiametro> Euro() {
   auto d = std::make_shared<Cdiametro>();
   d->Ini("Euro", "m");
   return d;
+}
+
+// The lines the chooser offers for `area` m2 on a 2 m face with 5 cm of cover, its fit rule set
+// by `regla` (none: the chooser's own).
+std::vector<std::string> LineasDelElector(const std::shared_ptr<Cdiametro>& d, float area,
+                                          const std::function<void(CArmador&)>& regla) {
+  float lado = 2.0f, recub = 0.05f;
+  CArmador armador;
+  regla(armador);
+  armador.Ini(area, d, lado, false, 0.05f, 0.3f, 1, 1000, recub, 1);
+  std::vector<std::string> todas;
+  for (int i = 1; i <= armador.GetNumRedondos(); ++i) todas.push_back(armador.GetLinea(i));
+  return todas;
 }
 
 // The bars of a footing face run with their axes between the covers: 2 m less 2 x 5 cm leaves
@@ -82,15 +96,11 @@ TEST(LineaArmado, TheChooserOffersWhatTheCheckAdmits) {
   CRegistroMensajes reg;
   const auto d = Euro();
   const auto lineas = [&](float area, bool deZapata) {
-    float lado = 2.0f, recub = 0.05f;
-    CArmador armador;
-    if (deZapata)
-      armador.LetReglaCabe(
-          [&](const std::string& linea) { return CabeLineaArmado(*d, linea, 2.0f, 0.05f); });
-    armador.Ini(area, d, lado, false, 0.05f, 0.3f, 1, 1000, recub, 1);
-    std::vector<std::string> todas;
-    for (int i = 1; i <= armador.GetNumRedondos(); ++i) todas.push_back(armador.GetLinea(i));
-    return todas;
+    return LineasDelElector(d, area, [&](CArmador& armador) {
+      if (deZapata)
+        armador.LetReglaCabe(
+            [&](const std::string& linea) { return CabeLineaArmado(*d, linea, 2.0f, 0.05f); });
+    });
   };
   const auto ofrece = [](const std::vector<std::string>& v, const char* linea) {
     return std::find(v.begin(), v.end(), linea) != v.end();
@@ -125,19 +135,15 @@ TEST(LineaArmado, TheFitOfTheBarsIsTheFitOfTheirLine) {
   for (float area : {2e-4f, 18.36e-4f, 60e-4f, 106.5e-4f, 190e-4f}) {
     SCOPED_TRACE(area);
     const auto lineas = [&](bool porBarras) {
-      float lado = 2.0f, recub = 0.05f;
-      CArmador armador;
-      if (porBarras)
-        armador.LetReglaCabeBarras([&](std::int32_t n, std::int32_t k) {
-          return CabenBarrasCara(n, *DiametroLineaArmado(*d, k), 2.0f, 0.05f);
-        });
-      else
-        armador.LetReglaCabe(
-            [&](const std::string& linea) { return CabeLineaArmado(*d, linea, 2.0f, 0.05f); });
-      armador.Ini(area, d, lado, false, 0.05f, 0.3f, 1, 1000, recub, 1);
-      std::vector<std::string> todas;
-      for (int i = 1; i <= armador.GetNumRedondos(); ++i) todas.push_back(armador.GetLinea(i));
-      return todas;
+      return LineasDelElector(d, area, [&](CArmador& armador) {
+        if (porBarras)
+          armador.LetReglaCabeBarras([&](std::int32_t n, std::int32_t k) {
+            return CabenBarrasCara(n, *DiametroLineaArmado(*d, k), 2.0f, 0.05f);
+          });
+        else
+          armador.LetReglaCabe(
+              [&](const std::string& linea) { return CabeLineaArmado(*d, linea, 2.0f, 0.05f); });
+      });
     };
     EXPECT_EQ(lineas(true), lineas(false));
   }
