@@ -41,6 +41,15 @@ bool CabeLineaArmado(const Cdiametro& diametros, const std::string& linea, float
   return CabenBarrasCara(numBarras, phi, ancho, recub);
 }
 
+bool DiametroDeZapata(double phi) { return CumpleLimite(phi, kDiametroMinimoZapata, true); }
+
+bool LineaDeZapata(const Cdiametro& diametros, const std::string& linea, float ancho, float recub) {
+  int numBarras = 0;
+  double phi = 0;
+  return CabeLineaArmado(diametros, linea, ancho, recub) &&
+         CEntradaComprobaciones::LeeLineaBarras(linea, numBarras, phi) && DiametroDeZapata(phi);
+}
+
 bool CabenBarrasCara(int numBarras, double phi, float ancho, float recub) {
   if (2 * recub > ancho) return false;
   // In the checks' own numbers: the sides and the cover as doubles, the diameter as written.

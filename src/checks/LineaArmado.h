@@ -25,11 +25,18 @@ double SeparacionLibre(int numBarras, double phi, double tramo);
 // CumpleLimite). A footing's bars run between the covers: tramo = (side - 2 rec) x 1000.
 bool CabenBarras(int numBarras, double phi, double tramo);
 
+// Whether bars of phi mm may be a footing's: at least kDiametroMinimoZapata at the checks'
+// printed precision, as "diametro_minimo" judges them.
+bool DiametroDeZapata(double phi);
+
 // CabenBarras for the line `linea` ("13 fi 10", read as every bar line is) across a face `ancho`
 // m wide inside the cover `recub` (m). A line that does not read, counts no bar, or names no
 // catalogue diameter fits nothing; no message is shown.
 bool CabeLineaArmado(const Cdiametro& diametros, const std::string& linea, float ancho,
                      float recub);
+// A line a footing face may take: it fits (CabeLineaArmado) and its bars are of a footing's
+// diameter (DiametroDeZapata).
+bool LineaDeZapata(const Cdiametro& diametros, const std::string& linea, float ancho, float recub);
 // What CabeLineaArmado judges once the line is read: `numBarras` bars of phi mm (as the line reads
 // it) across a face `ancho` m wide inside the cover `recub` (m).
 bool CabenBarrasCara(int numBarras, double phi, float ancho, float recub);

@@ -173,26 +173,34 @@ void frmRedondos::Recalcula(int fila) {
   const float area = LeeCaja("Text1") / 10000.0f;
   float ancho = LeeCaja("Text2") / 100.0f;
   float recub = LeeCaja("Text4") / 100.0f;
-  // A footing face offers its bars by the footing's spacing rule, the one its checks judge.
+  // A footing face offers the bars its checks admit: the footing's spacing rule and, for the
+  // bottom bars, its least diameter.
   const bool deZapata = !cara_.empty();
+  const bool conMinimo = deZapata && inferior_;
   if (deZapata)
     armador.LetReglaCabe([&](const std::string& linea) {
-      return CabeLineaArmado(*diametros_, linea, ancho, recub);
+      return conMinimo ? LineaDeZapata(*diametros_, linea, ancho, recub)
+                       : CabeLineaArmado(*diametros_, linea, ancho, recub);
     });
   armador.Ini(area, diametros_, ancho, false, 0.05f, 0.3f, 1, 1000, recub,
               static_cast<float>(GetMultiplo()));
   CRejilla rejilla;
   armador.PasaRedondosGrid(rejilla);
   PasaRejilla(rejilla);
-  if (armador.GetNumRedondos() == 0 && area > 0.0f)
+  if (armador.GetNumRedondos() == 0 && area > 0.0f) {
+    std::string reglas = " cm con separaciones entre 5 y 30 cm";
+    if (deZapata)
+      reglas = std::string(" cm con ") +
+               (conMinimo ? "barras de " + std::to_string(static_cast<int>(kDiametroMinimoZapata)) +
+                                " mm o más, "
+                          : std::string()) +
+               "una distancia libre entre barras de al menos un diámetro y 2 cm y separaciones "
+               "de hasta 30 cm";
     Mensaje(Icono::Info, "Ninguna disposición de barras de un diámetro da " +
                              FormatoDosDecimales(area * 10000.0f) + " cm2 en " +
-                             FormatoDosDecimales(ancho * 100.0f) +
-                             (deZapata ? " cm con una distancia libre entre barras de al menos "
-                                         "un diámetro y 2 cm y separaciones de hasta 30 cm: "
-                                         "cambie el área o el ancho."
-                                       : " cm con separaciones entre 5 y 30 cm: cambie el área "
-                                         "o el ancho."));
+                             FormatoDosDecimales(ancho * 100.0f) + reglas +
+                             ": cambie el área o el ancho.");
+  }
 
   CSeccEstruc seccion;
   const bool hay = CreaSeccion(seccion);

@@ -33,8 +33,12 @@ class frmRedondos : public CDialogoQt {
                   std::optional<float> recub = std::nullopt,
                   std::optional<std::int32_t> planoArmado = std::nullopt);
 
-  // The footing's face the bars are for ("cara inferior en x"): the title names it.
-  void LetCara(const std::string& cara) { cara_ = cara; }
+  // The footing's face the bars are for ("cara inferior en x"): the title names it. A bottom face
+  // (`inferior`) offers only bars of a footing's diameter, as its checks ask of them.
+  void LetCara(const std::string& cara, bool inferior) {
+    cara_ = cara;
+    inferior_ = inferior;
+  }
 
   std::int32_t GetNumLados() const;
   std::int32_t GetMultiplo() const;
@@ -59,6 +63,7 @@ class frmRedondos : public CDialogoQt {
   bool aceptado_ = false;
   std::string textoAceptado_;
   std::string cara_;
+  bool inferior_ = false;
   CEntradaNumerica entrada_;
 };
 

@@ -740,7 +740,7 @@ std::string frmZapata::EligeArmado(std::shared_ptr<const Cdiametro> diametros, f
   frmRedondos dialogo(this);
   static const char* const kCaras[] = {"cara inferior en x", "cara superior", "cara inferior en z"};
   const int cara = logica_->GetIndiEdit();
-  if (cara >= 0 && cara < 3) dialogo.LetCara(kCaras[cara]);
+  if (cara >= 0 && cara < 3) dialogo.LetCara(kCaras[cara], cara != 1);
   return dialogo.Ini(1, std::move(diametros), area, ancho, alto, recub, planoArmado);
 }
 

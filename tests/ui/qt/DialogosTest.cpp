@@ -2,6 +2,8 @@
 // The smaller dialogs and the window adapter on their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +162,37 @@ TEST(frmRedondos, LaRejillaTieneCabecerasYSeEligeConElTeclado) {
       << reg.Mensajes()[0].texto;
   EXPECT_EQ(f.Valor("Label8"), "");
   dialogo.close();
+}
+
+// A footing's bottom face offers only what its checks admit: 8 cm2 on a 1 m face offer a beam
+// 10 mm bars (11 fi 10 give 8.64 cm2), a footing's bottom only bars of 12 mm or more (EHE-08
+// 58.8.2); its top face (frmZapataTest) keeps the thinner ones.
+TEST(frmRedondos, UnaCaraDeZapataSoloOfreceBarrasDeZapata) {
+  auto euro = std::make_shared<Cdiametro>();
+  euro->Ini("Euro", "m", false, false);
+  CRegistroMensajes reg;
+  const auto ofrecidas = [&](bool deZapata) {
+    frmRedondos dialogo;
+    if (deZapata) dialogo.LetCara("cara inferior en x", true);
+    std::vector<std::string> filas;
+    QTimer::singleShot(0, &dialogo, [&] {
+      filas = Filas(dialogo.Formulario().Control<QTableWidget>("MSFlexGrid1"));
+      dialogo.close();
+    });
+    dialogo.Ini(1, euro, 0.0008f, 1.0f, 0.6f, 0.05f, 1);
+    return filas;
+  };
+  const auto diametros = [](const std::vector<std::string>& filas) {
+    std::vector<double> d;
+    for (const std::string& f : filas) d.push_back(std::stod(f.substr(f.rfind(' ') + 1)));
+    return d;
+  };
+  const std::vector<double> viga = diametros(ofrecidas(false));
+  const std::vector<double> zapata = diametros(ofrecidas(true));
+  EXPECT_NE(std::find(viga.begin(), viga.end(), 10.0), viga.end());
+  ASSERT_FALSE(zapata.empty());
+  for (const double phi : zapata) EXPECT_GE(phi, 12.0);
+  EXPECT_NE(std::find(zapata.begin(), zapata.end(), 12.0), zapata.end());
 }
 
 TEST(frmRedondos, ConCatalogoDadoSeleccionaSuNormaYBloqueaLasOpciones) {
