@@ -116,6 +116,14 @@ void Cnudo::LetCarga(const std::string& referHipotesis, float fx, float fy, floa
   cargas_.emplace_back(referHipotesis, std::move(nueva));
 }
 
+void Cnudo::AnyadeCargaNueva(std::string referHipotesis, const CCargaPunt& carga) {
+  float fx, fy, fz, mx, my, mz;
+  carga.GetValorEsfuerzos(fx, fy, fz, mx, my, mz);
+  auto nueva = std::make_unique<CCargaPunt>();
+  nueva->Ini(fx, fy, fz, mx, my, mz);
+  cargas_.emplace_back(std::move(referHipotesis), std::move(nueva));
+}
+
 void Cnudo::AnyadeCarga(std::unique_ptr<CCargaPunt> cargaDestino, const std::string& refHipotesis) {
   VERIFICA(cargaDestino != nullptr, "AnyadeCarga sin carga");
   if (Busca(refHipotesis) != nullptr) {

@@ -38,6 +38,11 @@ class Cnudo {
   // `sustituyeSiExiste`, which then replaces the stored components).
   void LetCarga(const std::string& referHipotesis, float fx, float fy, float fz, float mx, float my,
                 float mz, bool sustituyeSiExiste);
+  // Stores a new load under `referHipotesis` without looking it up among the stored ones: only for
+  // a caller whose references are distinct by construction
+  // (CElem2D::InsertarCargaNuevaEnNudoCentro). Every other path goes through LetCarga or
+  // AnyadeCarga, which refuse a repeated reference.
+  void AnyadeCargaNueva(std::string referHipotesis, const CCargaPunt& carga);
   // Room for `numero` loads, so that storing them one by one moves none.
   void ReservaCargas(std::size_t numero) { cargas_.reserve(numero); }
   bool GetnoGraba() const;

@@ -2,7 +2,9 @@
 // Bars of one bar line.
 #include "rebar/Carmasec.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "drawing/ICuadro.h"
 #include "sections/CSeccG.h"
@@ -91,9 +93,28 @@ std::string Carmasec::GetLineaRedondos() const {
   const bool regular = GetTodosMismoDiam(diametro, epsilon) && GetSonTodosEquidis(dista, epsilon) &&
                        (redondos_.size() == 1 || GetSonTodosMismoPlano(epsilon));
   if (!regular) return "";
-  const double metros = LeeNumero(TextoGeneral(diametro));
   return std::to_string(redondos_.size()) + " " + diametros_->GetRefGener() + " " +
-         TextoGeneral(metros * 1000);
+         TextoMilimetros(diametro);
+}
+
+const std::string& Carmasec::TextoMilimetros(float diametro) {
+  // The millimetres as the metres written read back: a function of the diameter alone, which a
+  // footing's lines repeat candidate after candidate, so the last one is kept (per thread: the
+  // buildings' footings are judged in parallel).
+  struct CUltimo {
+    std::uint32_t bits = 0;
+    bool hay = false;
+    std::string texto;
+  };
+  thread_local CUltimo ultimo;
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(diametro);
+  if (!ultimo.hay || ultimo.bits != bits) {
+    const double metros = LeeNumero(TextoGeneral(diametro));
+    ultimo.texto = TextoGeneral(metros * 1000);
+    ultimo.bits = bits;
+    ultimo.hay = true;
+  }
+  return ultimo.texto;
 }
 
 bool Carmasec::GetSonTodosMismoPlano(float epsilon) const {
