@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "footing/CProbZap.h"
 #include "footing/CZapata.h"
@@ -17,16 +19,55 @@
 
 namespace talvero {
 
-bool CEntradaComprobaciones::LeeLineaBarras(const std::string& linea, int& numBarras,
-                                            double& diametro) {
+namespace {
+
+struct CLineaLeida {
+  bool leida = false;
+  int numBarras = 0;
+  double diametro = 0;
+};
+
+CLineaLeida LeeLinea(const std::string& linea) {
+  CLineaLeida r;
   std::int32_t n = 0;
   std::string_view referencia;
-  if (!Cdiametro::LeeLineaArma(std::string_view(linea), n, referencia) || n < 1) return false;
+  if (!Cdiametro::LeeLineaArma(std::string_view(linea), n, referencia) || n < 1) return r;
   // The reference is the diameter in mm, in the single precision of the window's numbers.
   const std::optional<float> d = LeeNumeroSingle(referencia);
-  if (!d || *d <= 0) return false;
-  numBarras = n;
-  diametro = *d;
+  if (!d || *d <= 0) return r;
+  r.leida = true;
+  r.numBarras = n;
+  r.diametro = *d;
+  return r;
+}
+
+}  // namespace
+
+bool CEntradaComprobaciones::LeeLineaBarras(const std::string& linea, int& numBarras,
+                                            double& diametro) {
+  // A function of the text alone, which a search reads for the same few lines candidate after
+  // candidate: the lines read last are kept (per thread: the buildings' footings are judged in
+  // parallel).
+  struct CLectura {
+    std::string linea;
+    CLineaLeida leida;
+  };
+  constexpr std::size_t kMaximo = 64;
+  thread_local std::vector<CLectura> lecturas;
+  const CLineaLeida* leida = nullptr;
+  for (const CLectura& l : lecturas)
+    if (l.linea == linea) {
+      leida = &l.leida;
+      break;
+    }
+  if (leida == nullptr) {
+    if (lecturas.size() >= kMaximo) lecturas.clear();
+    lecturas.push_back({linea, LeeLinea(linea)});
+    leida = &lecturas.back().leida;
+  }
+  if (!leida->leida) return false;
+  numBarras = leida->numBarras;
+  diametro = leida->diametro;
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "drawing/ICuadro.h"
 #include "sections/CSeccG.h"
@@ -98,23 +100,22 @@ std::string Carmasec::GetLineaRedondos() const {
 }
 
 const std::string& Carmasec::TextoMilimetros(float diametro) {
-  // The millimetres as the metres written read back: a function of the diameter alone, which a
-  // footing's lines repeat candidate after candidate, so the last one is kept (per thread: the
-  // buildings' footings are judged in parallel).
-  struct CUltimo {
-    std::uint32_t bits = 0;
-    bool hay = false;
+  // The millimetres as the metres written read back: a function of the diameter alone. A search
+  // writes the few diameters of a catalogue candidate after candidate, so each is kept (per
+  // thread: the buildings' footings are judged in parallel), up to a catalogue's worth.
+  struct CEscrito {
+    std::uint32_t bits;
     std::string texto;
   };
-  thread_local CUltimo ultimo;
+  constexpr std::size_t kMaximo = 32;
+  thread_local std::vector<CEscrito> escritos;
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(diametro);
-  if (!ultimo.hay || ultimo.bits != bits) {
-    const double metros = LeeNumero(TextoGeneral(diametro));
-    ultimo.texto = TextoGeneral(metros * 1000);
-    ultimo.bits = bits;
-    ultimo.hay = true;
-  }
-  return ultimo.texto;
+  for (const CEscrito& e : escritos)
+    if (e.bits == bits) return e.texto;
+  if (escritos.size() >= kMaximo) escritos.clear();
+  const double metros = LeeNumero(TextoGeneral(diametro));
+  escritos.push_back({bits, TextoGeneral(metros * 1000)});
+  return escritos.back().texto;
 }
 
 bool Carmasec::GetSonTodosMismoPlano(float epsilon) const {

@@ -2,6 +2,8 @@
 // Reading the bottom bar line the checks judge.
 #include "checks/CEntradaComprobaciones.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace talvero {
@@ -50,6 +52,27 @@ TEST(EntradaComprobaciones, BarLineIsReadAsTheModelReadsIt) {
       EXPECT_DOUBLE_EQ(diametro, c.diametro);
     } else {
       // A refused line leaves the outputs alone.
+      EXPECT_EQ(barras, -1);
+      EXPECT_EQ(diametro, -1);
+    }
+  }
+}
+
+// A search reads the same few lines over and over, among many others: each reading stays the
+// line's own, whatever was read before it.
+TEST(CEntradaComprobacionesTest, UnaLineaLeidaDeNuevoSeLeeIgual) {
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    for (int n = 1; n <= 150; ++n) {
+      SCOPED_TRACE(n);
+      const double phi = n % 2 == 0 ? 12 : 16;
+      const std::string linea = std::to_string(n) + " fi " + (n % 2 == 0 ? "12" : "16");
+      int barras = -1;
+      double diametro = -1;
+      ASSERT_TRUE(CEntradaComprobaciones::LeeLineaBarras(linea, barras, diametro));
+      EXPECT_EQ(barras, n);
+      EXPECT_EQ(diametro, phi);
+      barras = -1, diametro = -1;
+      EXPECT_FALSE(CEntradaComprobaciones::LeeLineaBarras(linea + " x", barras, diametro));
       EXPECT_EQ(barras, -1);
       EXPECT_EQ(diametro, -1);
     }
