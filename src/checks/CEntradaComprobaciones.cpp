@@ -77,6 +77,32 @@ void CEntradaComprobaciones::LeeLineaZ(const std::string& lineaZ, bool cargasT) 
   if (!LeeLineaBarras(lineaZ, numBarrasZ, diametroZ)) numBarrasZ = 0;
 }
 
+void CEntradaComprobaciones::LeeArmado(const CProbZap& prob) {
+  VERIFICA(prob.GetHayZapata(), "comprobaciones de un problema sin zapata");
+  const CZapata& z = *prob.GetZapata();
+  for (int n = 1; n <= 3; ++n) {
+    CHipotesis& hip = hipotesis[n - 1];
+    // The same loads as an earlier hypothesis (the window's empty ones) give the same ties.
+    if (const int igual = prob.GetHipotesisIgual(n); igual != 0) {
+      const CHipotesis& otra = hipotesis[static_cast<std::size_t>(igual - 1)];
+      hip.armaInfeZ = otra.armaInfeZ;
+      hip.zNodo1 = otra.zNodo1, hip.zNodo2 = otra.zNodo2;
+      hip.tiraZ1 = otra.tiraZ1, hip.tiraZ2 = otra.tiraZ2;
+      continue;
+    }
+    // The bars across z are checked on every footing: an isolated footing needs them both ways.
+    // Their ties rest on the bars along x, whose diameter takes from their depth.
+    const CBielasTirantes t = prob.GetBielasTirantes(n, Direccion::Z);
+    hip.armaInfeZ = std::max({t.lado1.A, t.lado2.A, 0.0f});
+    hip.zNodo1 = t.lado1.c, hip.zNodo2 = t.lado2.c;
+    hip.tiraZ1 = t.lado1.T > 0, hip.tiraZ2 = t.lado2.T > 0;
+  }
+  numBarras = 0;
+  diametro = 0;
+  if (!LeeLineaBarras(z.GetLineaRedondos(0), numBarras, diametro)) numBarras = 0;
+  LeeLineaZ(z.GetLineaRedondos(2), prob.GetHayCargasT());
+}
+
 CEntradaComprobaciones CEntradaComprobaciones::DeProblema(const CProbZap& prob,
                                                           const CElem2D& elem) {
   VERIFICA(prob.GetHayZapata(), "comprobaciones de un problema sin zapata");
@@ -126,11 +152,6 @@ CEntradaComprobaciones CEntradaComprobaciones::DeProblema(const CProbZap& prob,
     hip.armaInfe = std::max({x.lado1.A, x.lado2.A, 0.0f});
     hip.xNodo1 = x.lado1.c, hip.xNodo2 = x.lado2.c;
     hip.tira1 = x.lado1.T > 0, hip.tira2 = x.lado2.T > 0;
-    // The bars across z are checked on every footing: an isolated footing needs them both ways.
-    const CBielasTirantes z = prob.GetBielasTirantes(n, Direccion::Z);
-    hip.armaInfeZ = std::max({z.lado1.A, z.lado2.A, 0.0f});
-    hip.zNodo1 = z.lado1.c, hip.zNodo2 = z.lado2.c;
-    hip.tiraZ1 = z.lado1.T > 0, hip.tiraZ2 = z.lado2.T > 0;
     // The pedestal's factored loads on the footing's top face. The matrix holds N and M as -10 x
     // the typed t and t·m and MT likewise; V and VT at the pedestal's top turn the base by their
     // height above it (the sign rule: V with M about z, VT with MT about x).
@@ -153,8 +174,7 @@ CEntradaComprobaciones CEntradaComprobaciones::DeProblema(const CProbZap& prob,
       hip.Vz = prob.GetCargaHipotesis(n, CProbZap::kColVT);
     }
   }
-  if (!LeeLineaBarras(z.GetLineaRedondos(0), e.numBarras, e.diametro)) e.numBarras = 0;
-  e.LeeLineaZ(z.GetLineaRedondos(2), prob.GetHayCargasT());
+  e.LeeArmado(prob);
   if (e.rigida) return e;
   // The weight the self-weight case puts on the soil, in the model's single precision.
   const float peso = z.GetPesoHormigon() + z.GetPesoTierra() - z.GetPesoPilastra();
