@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "footing/CProbZap.h"
 #include "footing/CZapata.h"
@@ -17,16 +19,55 @@
 
 namespace talvero {
 
-bool CEntradaComprobaciones::LeeLineaBarras(const std::string& linea, int& numBarras,
-                                            double& diametro) {
+namespace {
+
+struct CLineaLeida {
+  bool leida = false;
+  int numBarras = 0;
+  double diametro = 0;
+};
+
+CLineaLeida LeeLinea(const std::string& linea) {
+  CLineaLeida r;
   std::int32_t n = 0;
   std::string_view referencia;
-  if (!Cdiametro::LeeLineaArma(std::string_view(linea), n, referencia) || n < 1) return false;
+  if (!Cdiametro::LeeLineaArma(std::string_view(linea), n, referencia) || n < 1) return r;
   // The reference is the diameter in mm, in the single precision of the window's numbers.
   const std::optional<float> d = LeeNumeroSingle(referencia);
-  if (!d || *d <= 0) return false;
-  numBarras = n;
-  diametro = *d;
+  if (!d || *d <= 0) return r;
+  r.leida = true;
+  r.numBarras = n;
+  r.diametro = *d;
+  return r;
+}
+
+}  // namespace
+
+bool CEntradaComprobaciones::LeeLineaBarras(const std::string& linea, int& numBarras,
+                                            double& diametro) {
+  // A function of the text alone, which a search reads for the same few lines candidate after
+  // candidate: the lines read last are kept (per thread: the buildings' footings are judged in
+  // parallel).
+  struct CLectura {
+    std::string linea;
+    CLineaLeida leida;
+  };
+  constexpr std::size_t kMaximo = 64;
+  thread_local std::vector<CLectura> lecturas;
+  const CLineaLeida* leida = nullptr;
+  for (const CLectura& l : lecturas)
+    if (l.linea == linea) {
+      leida = &l.leida;
+      break;
+    }
+  if (leida == nullptr) {
+    if (lecturas.size() >= kMaximo) lecturas.clear();
+    lecturas.push_back({linea, LeeLinea(linea)});
+    leida = &lecturas.back().leida;
+  }
+  if (!leida->leida) return false;
+  numBarras = leida->numBarras;
+  diametro = leida->diametro;
   return true;
 }
 
@@ -34,6 +75,32 @@ void CEntradaComprobaciones::LeeLineaZ(const std::string& lineaZ, bool cargasT) 
   dosDirecciones = cargasT || !lineaZ.empty();
   diametroZ = 0;
   if (!LeeLineaBarras(lineaZ, numBarrasZ, diametroZ)) numBarrasZ = 0;
+}
+
+void CEntradaComprobaciones::LeeArmado(const CProbZap& prob) {
+  VERIFICA(prob.GetHayZapata(), "comprobaciones de un problema sin zapata");
+  const CZapata& z = *prob.GetZapata();
+  for (int n = 1; n <= 3; ++n) {
+    CHipotesis& hip = hipotesis[n - 1];
+    // The same loads as an earlier hypothesis (the window's empty ones) give the same ties.
+    if (const int igual = prob.GetHipotesisIgual(n); igual != 0) {
+      const CHipotesis& otra = hipotesis[static_cast<std::size_t>(igual - 1)];
+      hip.armaInfeZ = otra.armaInfeZ;
+      hip.zNodo1 = otra.zNodo1, hip.zNodo2 = otra.zNodo2;
+      hip.tiraZ1 = otra.tiraZ1, hip.tiraZ2 = otra.tiraZ2;
+      continue;
+    }
+    // The bars across z are checked on every footing: an isolated footing needs them both ways.
+    // Their ties rest on the bars along x, whose diameter takes from their depth.
+    const CBielasTirantes t = prob.GetBielasTirantes(n, Direccion::Z);
+    hip.armaInfeZ = std::max({t.lado1.A, t.lado2.A, 0.0f});
+    hip.zNodo1 = t.lado1.c, hip.zNodo2 = t.lado2.c;
+    hip.tiraZ1 = t.lado1.T > 0, hip.tiraZ2 = t.lado2.T > 0;
+  }
+  numBarras = 0;
+  diametro = 0;
+  if (!LeeLineaBarras(z.GetLineaRedondos(0), numBarras, diametro)) numBarras = 0;
+  LeeLineaZ(z.GetLineaRedondos(2), prob.GetHayCargasT());
 }
 
 CEntradaComprobaciones CEntradaComprobaciones::DeProblema(const CProbZap& prob,
@@ -85,11 +152,6 @@ CEntradaComprobaciones CEntradaComprobaciones::DeProblema(const CProbZap& prob,
     hip.armaInfe = std::max({x.lado1.A, x.lado2.A, 0.0f});
     hip.xNodo1 = x.lado1.c, hip.xNodo2 = x.lado2.c;
     hip.tira1 = x.lado1.T > 0, hip.tira2 = x.lado2.T > 0;
-    // The bars across z are checked on every footing: an isolated footing needs them both ways.
-    const CBielasTirantes z = prob.GetBielasTirantes(n, Direccion::Z);
-    hip.armaInfeZ = std::max({z.lado1.A, z.lado2.A, 0.0f});
-    hip.zNodo1 = z.lado1.c, hip.zNodo2 = z.lado2.c;
-    hip.tiraZ1 = z.lado1.T > 0, hip.tiraZ2 = z.lado2.T > 0;
     // The pedestal's factored loads on the footing's top face. The matrix holds N and M as -10 x
     // the typed t and t·m and MT likewise; V and VT at the pedestal's top turn the base by their
     // height above it (the sign rule: V with M about z, VT with MT about x).
@@ -112,8 +174,7 @@ CEntradaComprobaciones CEntradaComprobaciones::DeProblema(const CProbZap& prob,
       hip.Vz = prob.GetCargaHipotesis(n, CProbZap::kColVT);
     }
   }
-  if (!LeeLineaBarras(z.GetLineaRedondos(0), e.numBarras, e.diametro)) e.numBarras = 0;
-  e.LeeLineaZ(z.GetLineaRedondos(2), prob.GetHayCargasT());
+  e.LeeArmado(prob);
   if (e.rigida) return e;
   // The weight the self-weight case puts on the soil, in the model's single precision.
   const float peso = z.GetPesoHormigon() + z.GetPesoTierra() - z.GetPesoPilastra();

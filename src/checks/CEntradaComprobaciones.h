@@ -68,6 +68,11 @@ struct CEntradaComprobaciones {
   // else in the inputs depends on that line, so that a caller trying several lines across z over
   // one line along x (CProbZap::CambiaArmadoZ) reads only this again.
   void LeeLineaZ(const std::string& lineaZ, bool cargasT);
+  // What DeProblema reads of the bars of `prob`: the bottom lines along x and across z and the
+  // ties across z of each hypothesis, which rest on the bars along x. The bars enter nothing else
+  // of the inputs (CProbZap::CambiaArmado keeps the rest of the problem), so that a caller trying
+  // several lines on one problem reads only this again, on the inputs DeProblema gave for it.
+  void LeeArmado(const CProbZap& prob);
   // Bars (at least one) and diameter (mm, positive) of a bar line "n fi D" read as every reader
   // reads one (Cdiametro::LeeLineaArma); false, the outputs untouched, for a blank or unreadable
   // one.

@@ -303,7 +303,9 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
     } else {
       // The area across z the checks ask with this line along x under it.
       prob.CambiaArmado(c.linea, datos_.redoSupe, "");
-      conX = CEntradaComprobaciones::DeProblema(prob, *elem);
+      // Only the bars changed: the rest of the inputs is the candidate's.
+      conX = e;
+      conX.LeeArmado(prob);
       arreglosZ = Arreglos(AreaInferiorZRequerida(conX, datos_.parametros), diametros,
                            DiametrosLineas(*diametros), e.a, recub, e.b);
       if (arreglosZ.size() > kArreglosZ) arreglosZ.resize(kArreglosZ);
@@ -312,8 +314,9 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
     for (const CArreglo& z : arreglosZ) {
       if (!aparte && zDada) {
         prob.CambiaArmado(c.linea, datos_.redoSupe, z.linea);
-        lista = ComprobacionesConVeredicto(CEntradaComprobaciones::DeProblema(prob, *elem),
-                                           datos_.parametros);
+        conX = e;
+        conX.LeeArmado(prob);
+        lista = ComprobacionesConVeredicto(conX, datos_.parametros);
       } else if (!aparte) {
         prob.CambiaArmadoZ(z.linea);
         conX.LeeLineaZ(prob.GetZapata()->GetLineaRedondos(2), prob.GetHayCargasT());

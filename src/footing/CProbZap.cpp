@@ -328,11 +328,15 @@ std::unique_ptr<CElem2D> CProbZap::ElemSinCargas() const {
 }
 
 void CProbZap::AnyadeCargas(CElem2D& elem2d, const CComunCargas& comun) const {
+  // A new centre node, and one reference per hypothesis and kind of load (GetRefHipo gives each
+  // pair its own, apart from case too): no load can meet an earlier one of its name, so none is
+  // looked up.
+  VERIFICA(!elem2d.GetHayCargasNudoCentro(), "el nudo central ya tiene cargas");
   elem2d.ReservaCargasNudoCentro(3 * static_cast<std::size_t>(NumHipotesis()));
   for (std::int32_t tipoCarga = 0; tipoCarga <= 2; ++tipoCarga)
     for (std::int32_t numHipo = 1; numHipo <= NumHipotesis(); ++numHipo)
-      elem2d.InsertarCargaEnNudoCentro(GetRefHipo(numHipo, tipoCarga),
-                                       CargaDeHipotesis(comun, numHipo, tipoCarga));
+      elem2d.InsertarCargaNuevaEnNudoCentro(GetRefHipo(numHipo, tipoCarga),
+                                            CargaDeHipotesis(comun, numHipo, tipoCarga));
 }
 
 CProbZap::CComunCargas CProbZap::ComunCargas(const CElem2D& elem2d) const {

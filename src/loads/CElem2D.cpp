@@ -77,6 +77,19 @@ void CElem2D::InsertarCargaEnNudoCentro(const std::string& refHipo, const CCarga
   nudoCentro_->LetCargaF2(refHipo, carga, false);
 }
 
+void CElem2D::InsertarCargaNuevaEnNudoCentro(std::string refHipo, const CCargaPunt& carga) {
+  VERIFICA(nudoCentro_ != nullptr, "el elemento no tiene nudo central");
+  VERIFICA(carga.GetEsCero(false, false, true, true, true, false),
+           "la carga del elemento de terreno debe estar en el plano x-y");
+  VERIFICA(!refHipo.empty(), "hipótesis sin nombre");
+  nudoCentro_->AnyadeCargaNueva(std::move(refHipo), carga);
+}
+
+bool CElem2D::GetHayCargasNudoCentro() const {
+  VERIFICA(nudoCentro_ != nullptr, "el elemento no tiene nudo central");
+  return nudoCentro_->GetHayCualquierCarga();
+}
+
 void CElem2D::ReservaCargasNudoCentro(std::size_t numero) {
   VERIFICA(nudoCentro_ != nullptr, "el elemento no tiene nudo central");
   nudoCentro_->ReservaCargas(numero);

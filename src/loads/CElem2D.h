@@ -38,6 +38,12 @@ class CElem2D {
   static bool CaraInferiorValida(const CPieza3D& pieza3D);
   // Stores a load in the x-y plane under `refHipo` (a second one for it is refused by the node).
   void InsertarCargaEnNudoCentro(const std::string& refHipo, const CCargaPunt& carga);
+  // As InsertarCargaEnNudoCentro, without looking `refHipo` up among the loads stored before: for
+  // a caller that fills a new centre node with references distinct by construction (the footing's
+  // load cases, one per hypothesis and kind of load), which then costs no search per load.
+  void InsertarCargaNuevaEnNudoCentro(std::string refHipo, const CCargaPunt& carga);
+  // Whether the centre node holds any load.
+  bool GetHayCargasNudoCentro() const;
   // Room at the centre node for `numero` loads (InsertarCargaEnNudoCentro).
   void ReservaCargasNudoCentro(std::size_t numero);
   // Creates the centre node, replacing any earlier one.

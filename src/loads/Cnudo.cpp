@@ -39,9 +39,9 @@ const CCargaPunt* Cnudo::Busca(const std::string& ref) const {
   // References are unique without regard to case, so an exact match is the one; it is the usual
   // lookup, and much cheaper than folding every stored reference of the same length.
   for (const auto& [clave, carga] : cargas_)
-    if (MismaClave(clave, ref)) return carga.get();
+    if (MismaClave(clave, ref)) return &carga;
   for (const auto& [clave, carga] : cargas_)
-    if (IgualesSinCaso(clave, ref)) return carga.get();
+    if (IgualesSinCaso(clave, ref)) return &carga;
   return nullptr;
 }
 
@@ -111,9 +111,17 @@ void Cnudo::LetCarga(const std::string& referHipotesis, float fx, float fy, floa
     }
     return;
   }
-  auto nueva = std::make_unique<CCargaPunt>();
-  nueva->Ini(fx, fy, fz, mx, my, mz);
-  cargas_.emplace_back(referHipotesis, std::move(nueva));
+  CCargaPunt nueva;
+  nueva.Ini(fx, fy, fz, mx, my, mz);
+  cargas_.emplace_back(referHipotesis, nueva);
+}
+
+void Cnudo::AnyadeCargaNueva(std::string referHipotesis, const CCargaPunt& carga) {
+  float fx, fy, fz, mx, my, mz;
+  carga.GetValorEsfuerzos(fx, fy, fz, mx, my, mz);
+  CCargaPunt nueva;
+  nueva.Ini(fx, fy, fz, mx, my, mz);
+  cargas_.emplace_back(std::move(referHipotesis), nueva);
 }
 
 void Cnudo::AnyadeCarga(std::unique_ptr<CCargaPunt> cargaDestino, const std::string& refHipotesis) {
@@ -122,7 +130,7 @@ void Cnudo::AnyadeCarga(std::unique_ptr<CCargaPunt> cargaDestino, const std::str
     Mensaje(Icono::Error, kMensajeRepetida);
     return;
   }
-  cargas_.emplace_back(refHipotesis, std::move(cargaDestino));
+  cargas_.emplace_back(refHipotesis, *cargaDestino);
 }
 
 bool Cnudo::GetnoGraba() const {

@@ -38,6 +38,11 @@ class Cnudo {
   // `sustituyeSiExiste`, which then replaces the stored components).
   void LetCarga(const std::string& referHipotesis, float fx, float fy, float fz, float mx, float my,
                 float mz, bool sustituyeSiExiste);
+  // Stores a new load under `referHipotesis` without looking it up among the stored ones: only for
+  // a caller whose references are distinct by construction
+  // (CElem2D::InsertarCargaNuevaEnNudoCentro). Every other path goes through LetCarga or
+  // AnyadeCarga, which refuse a repeated reference.
+  void AnyadeCargaNueva(std::string referHipotesis, const CCargaPunt& carga);
   // Room for `numero` loads, so that storing them one by one moves none.
   void ReservaCargas(std::size_t numero) { cargas_.reserve(numero); }
   bool GetnoGraba() const;
@@ -58,7 +63,7 @@ class Cnudo {
   void GrabaForceSap(std::ostream& ftmp, const std::string& refHipot, float coef) const;
   // One "Fnud" line for an analysis file, each component times `coef`.
   void GrabaForce(std::ostream& ftmp, const std::string& refHipot, float coef) const;
-  // Stores the load object itself; a reference already used refuses it with a message.
+  // Stores the load; a reference already used refuses it with a message.
   void AnyadeCarga(std::unique_ptr<CCargaPunt> cargaDestino, const std::string& refHipotesis);
   // " Coordenadas x,y,z" under "coordenadas", then the load's lines; nothing for an empty load.
   void OutHoja(IHojaDat& hoja, const std::string& refHipo) const;
@@ -73,7 +78,8 @@ class Cnudo {
 
   std::int32_t indice_ = 0;
   float x_ = 0, y_ = 0, z_ = 0;
-  std::vector<std::pair<std::string, std::unique_ptr<CCargaPunt>>> cargas_;
+  // The loads by value: a node holds a few, and a footing's set-up makes one node per candidate.
+  std::vector<std::pair<std::string, CCargaPunt>> cargas_;
   std::string condContorno_ = "free";
   bool noGraba_ = false;
 };

@@ -2,7 +2,11 @@
 // Bars of one bar line.
 #include "rebar/Carmasec.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "drawing/ICuadro.h"
 #include "sections/CSeccG.h"
@@ -91,9 +95,27 @@ std::string Carmasec::GetLineaRedondos() const {
   const bool regular = GetTodosMismoDiam(diametro, epsilon) && GetSonTodosEquidis(dista, epsilon) &&
                        (redondos_.size() == 1 || GetSonTodosMismoPlano(epsilon));
   if (!regular) return "";
-  const double metros = LeeNumero(TextoGeneral(diametro));
   return std::to_string(redondos_.size()) + " " + diametros_->GetRefGener() + " " +
-         TextoGeneral(metros * 1000);
+         TextoMilimetros(diametro);
+}
+
+const std::string& Carmasec::TextoMilimetros(float diametro) {
+  // The millimetres as the metres written read back: a function of the diameter alone. A search
+  // writes the few diameters of a catalogue candidate after candidate, so each is kept (per
+  // thread: the buildings' footings are judged in parallel), up to a catalogue's worth.
+  struct CEscrito {
+    std::uint32_t bits;
+    std::string texto;
+  };
+  constexpr std::size_t kMaximo = 32;
+  thread_local std::vector<CEscrito> escritos;
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(diametro);
+  for (const CEscrito& e : escritos)
+    if (e.bits == bits) return e.texto;
+  if (escritos.size() >= kMaximo) escritos.clear();
+  const double metros = LeeNumero(TextoGeneral(diametro));
+  escritos.push_back({bits, TextoGeneral(metros * 1000)});
+  return escritos.back().texto;
 }
 
 bool Carmasec::GetSonTodosMismoPlano(float epsilon) const {

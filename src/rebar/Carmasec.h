@@ -60,6 +60,8 @@ class Carmasec : public CPieza3DBase {
   std::int32_t GetTipoMaterial() const override { return 2; }
 
  private:
+  // The diameter `diametro` (m) in millimetres as a line writes it.
+  static const std::string& TextoMilimetros(float diametro);
   struct CRedondo {
     std::int32_t indiDiam;
     float y;

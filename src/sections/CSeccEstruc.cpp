@@ -86,10 +86,11 @@ bool CSeccEstruc::IniRectangComo(const CSeccEstruc& igual,
                                  std::shared_ptr<const Cdiametro> diametros) {
   VERIFICA(igual.tipoSecc_ == 1 && igual.HayPuntosContorno(), "sección modelo no rectangular");
   puntos_ = igual.puntos_;
-  // The arguments IniRectang gave Ini for it: no torsion constant given, centre at the origin.
+  // The arguments IniRectang gave Ini for it, centre at the origin, and the torsion constant Ini
+  // found from the same depths (CalculaJ), which would only be found again.
   return Ini(1, igual.tipoMaterial_, igual.cantoY_, igual.cantoZ_, igual.Iyy_, igual.Izz_,
-             igual.Izy_, 0, igual.area_, igual.Yg_, igual.Zg_, std::nullopt, std::move(diametros),
-             false);
+             igual.Izy_, igual.IT_, igual.area_, igual.Yg_, igual.Zg_, std::nullopt,
+             std::move(diametros), false);
 }
 
 bool CSeccEstruc::IniCircular(std::int32_t tipoMaterial, float diametro,

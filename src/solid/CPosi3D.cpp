@@ -2,12 +2,41 @@
 // Placement of a body in the model.
 #include "solid/CPosi3D.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace talvero {
 namespace {
 
 constexpr double kGradoARadian = 0.0174532925199433;
+
+// The sine and cosine of `giro` (rad) in single precision, as the library's double ones round.
+// Every piece is turned by 0 or a quarter turn, once per set-up of a footing: sin(±0) = ±0 and
+// cos(±0) = 1 exactly (C, Annex F), and the last other angle is kept (per thread: the buildings'
+// footings are set up in parallel).
+void SenoCoseno(float giro, float& seno, float& coseno) {
+  if (giro == 0) {
+    seno = giro;
+    coseno = 1;
+    return;
+  }
+  struct CUltimo {
+    std::uint32_t bits = 0;
+    bool hay = false;
+    float seno = 0, coseno = 1;
+  };
+  thread_local CUltimo ultimo;
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(giro);
+  if (!ultimo.hay || ultimo.bits != bits) {
+    ultimo.seno = static_cast<float>(std::sin(static_cast<double>(giro)));
+    ultimo.coseno = static_cast<float>(std::cos(static_cast<double>(giro)));
+    ultimo.bits = bits;
+    ultimo.hay = true;
+  }
+  seno = ultimo.seno;
+  coseno = ultimo.coseno;
+}
 
 }  // namespace
 
@@ -21,12 +50,9 @@ void CPosi3D::LetGiroGrados(float gx, float gy, float gz) {
   giroX_ = static_cast<float>(gx * kGradoARadian);
   giroY_ = static_cast<float>(gy * kGradoARadian);
   giroZ_ = static_cast<float>(gz * kGradoARadian);
-  senoGiroX_ = static_cast<float>(std::sin(static_cast<double>(giroX_)));
-  cosenoGiroX_ = static_cast<float>(std::cos(static_cast<double>(giroX_)));
-  senoGiroY_ = static_cast<float>(std::sin(static_cast<double>(giroY_)));
-  cosenoGiroY_ = static_cast<float>(std::cos(static_cast<double>(giroY_)));
-  senoGiroZ_ = static_cast<float>(std::sin(static_cast<double>(giroZ_)));
-  cosenoGiroZ_ = static_cast<float>(std::cos(static_cast<double>(giroZ_)));
+  SenoCoseno(giroX_, senoGiroX_, cosenoGiroX_);
+  SenoCoseno(giroY_, senoGiroY_, cosenoGiroY_);
+  SenoCoseno(giroZ_, senoGiroZ_, cosenoGiroZ_);
 }
 
 void CPosi3D::TranfPtoXYZ(float& x, float& y, float& z) const {
