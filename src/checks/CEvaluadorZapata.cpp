@@ -58,7 +58,7 @@ std::vector<CArreglo> Arreglos(double area, const std::shared_ptr<const Cdiametr
     if (!CEntradaComprobaciones::LeeLineaBarras(c.linea, c.numBarras, c.diametro)) return;
     // A line the minimum diameter refuses can never comply: trying it only costs a judgement and
     // would name that rule, not what the footing lacks, as a candidate's failure.
-    if (!CumpleLimite(c.diametro, kDiametroMinimoZapata, true)) return;
+    if (!DiametroDeZapata(c.diametro)) return;
     for (const CArreglo& otro : arreglos)
       if (otro.numBarras == c.numBarras && otro.diametro == c.diametro) return;
     c.peso = CEvaluadorZapata::PesoLinea(c.numBarras, c.diametro, largo, recub);
