@@ -162,7 +162,8 @@ CResultadoDimension CDimensionador::Busca(IEvaluadorCandidato& evaluador,
     Planta(o, k, a, b);
     cola.push({Cota(o, evaluador, a, b, EnRejilla(o.paso, kh)), kh, k});
   };
-  for (std::int64_t kh = hMin; kh <= hMax; ++kh) pon(kh, kMin);
+  for (std::int64_t kh = hMin; kh <= hMax; ++kh)
+    if (!evaluador.DescartaCanto(EnRejilla(o.paso, kh))) pon(kh, kMin);
   const double rejilla = static_cast<double>(hMax - hMin + 1) * (kMax - kMin + 1);
   // The share done: of the grid until a footing complies; then how near the next candidate's
   // bound is to the best measure, since the search ends when it passes it. Never going back.

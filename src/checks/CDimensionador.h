@@ -47,6 +47,9 @@ class IEvaluadorCandidato {
   virtual bool Descarta(float /*a*/, float /*b*/, float /*h*/, bool /*admiteFlexibles*/) {
     return false;
   }
+  // True when it would refuse every candidate of depth h, whatever its plan: the search then
+  // leaves that depth out.
+  virtual bool DescartaCanto(float /*h*/) { return false; }
   // Lower bounds, for any candidate of plan a x b and depth h that complies, of the steel of its
   // bars (kg) and of its excavation (m3); each grows with a, b and h.
   virtual double AceroMinimo(float /*a*/, float /*b*/, float /*h*/) { return 0; }

@@ -52,8 +52,9 @@ class CEvaluadorZapata : public IEvaluadorCandidato {
   // make worse is refused on that one list, its bars left unchosen.
   CEvaluacionCandidato EvaluaSiCumple(float a, float b, float h) override;
   bool Descarta(float a, float b, float h, bool admiteFlexibles) override {
-    return cotas_.Descarta(a, b, h, admiteFlexibles) || !cotas_.AnclanEsperas(h);
+    return cotas_.Descarta(a, b, h, admiteFlexibles).has_value();
   }
+  bool DescartaCanto(float h) override { return !cotas_.AnclanEsperas(h); }
   double AceroMinimo(float a, float b, float h) override { return cotas_.AceroMinimo(a, b, h); }
   double ExcavacionMinima(float a, float b, float h) override {
     return cotas_.ExcavacionMinima(a, b, h);

@@ -143,8 +143,9 @@ class CEvaluadorAcotado : public IEvaluadorCandidato {
     return juez_.EvaluaSiCumple(a, b, h);
   }
   bool Descarta(float a, float b, float h, bool admiteFlexibles) override {
-    return cotas_.Descarta(a, b, h, admiteFlexibles) || !cotas_.AnclanEsperas(h);
+    return cotas_.Descarta(a, b, h, admiteFlexibles).has_value();
   }
+  bool DescartaCanto(float h) override { return !cotas_.AnclanEsperas(h); }
   double AceroMinimo(float a, float b, float h) override { return cotas_.AceroMinimo(a, b, h); }
   double ExcavacionMinima(float a, float b, float h) override {
     return cotas_.ExcavacionMinima(a, b, h);
