@@ -13,6 +13,7 @@
 #include "loads/CElem2D.h"
 #include "loads/CPresionBiaxial.h"
 #include "rebar/Cdiametro.h"
+#include "sheets/MemoriaAcotada.h"
 #include "sheets/Numeros.h"
 #include "sheets/Verifica.h"
 #include "solid/CPieza3D.h"
@@ -46,28 +47,12 @@ CLineaLeida LeeLinea(const std::string& linea) {
 bool CEntradaComprobaciones::LeeLineaBarras(const std::string& linea, int& numBarras,
                                             double& diametro) {
   // A function of the text alone, which a search reads for the same few lines candidate after
-  // candidate: the lines read last are kept (per thread: the buildings' footings are judged in
-  // parallel).
-  struct CLectura {
-    std::string linea;
-    CLineaLeida leida;
-  };
-  constexpr std::size_t kMaximo = 64;
-  thread_local std::vector<CLectura> lecturas;
-  const CLineaLeida* leida = nullptr;
-  for (const CLectura& l : lecturas)
-    if (l.linea == linea) {
-      leida = &l.leida;
-      break;
-    }
-  if (leida == nullptr) {
-    if (lecturas.size() >= kMaximo) lecturas.clear();
-    lecturas.push_back({linea, LeeLinea(linea)});
-    leida = &lecturas.back().leida;
-  }
-  if (!leida->leida) return false;
-  numBarras = leida->numBarras;
-  diametro = leida->diametro;
+  // candidate: the lines read last are kept.
+  thread_local CMemoriaAcotada<std::string, CLineaLeida, 64> lecturas;
+  const CLineaLeida leida = lecturas.Busca(linea, [&linea] { return LeeLinea(linea); });
+  if (!leida.leida) return false;
+  numBarras = leida.numBarras;
+  diametro = leida.diametro;
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "drawing/ICuadro.h"
 #include "sections/CSeccG.h"
 #include "sheets/Matriz.h"
+#include "sheets/MemoriaAcotada.h"
 #include "sheets/Mensajes.h"
 #include "sheets/Numeros.h"
 #include "sheets/Verifica.h"
@@ -99,23 +100,13 @@ std::string Carmasec::GetLineaRedondos() const {
          TextoMilimetros(diametro);
 }
 
-const std::string& Carmasec::TextoMilimetros(float diametro) {
-  // The millimetres as the metres written read back: a function of the diameter alone. A search
-  // writes the few diameters of a catalogue candidate after candidate, so each is kept (per
-  // thread: the buildings' footings are judged in parallel), up to a catalogue's worth.
-  struct CEscrito {
-    std::uint32_t bits;
-    std::string texto;
-  };
-  constexpr std::size_t kMaximo = 32;
-  thread_local std::vector<CEscrito> escritos;
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(diametro);
-  for (const CEscrito& e : escritos)
-    if (e.bits == bits) return e.texto;
-  if (escritos.size() >= kMaximo) escritos.clear();
-  const double metros = LeeNumero(TextoGeneral(diametro));
-  escritos.push_back({bits, TextoGeneral(metros * 1000)});
-  return escritos.back().texto;
+std::string Carmasec::TextoMilimetros(float diametro) {
+  // The millimetres as the metres written read back: a function of the diameter alone, which a
+  // search writes for the few diameters of a catalogue candidate after candidate.
+  thread_local CMemoriaAcotada<std::uint32_t, std::string, 32> escritos;
+  return escritos.Busca(std::bit_cast<std::uint32_t>(diametro), [diametro] {
+    return TextoGeneral(LeeNumero(TextoGeneral(diametro)) * 1000);
+  });
 }
 
 bool Carmasec::GetSonTodosMismoPlano(float epsilon) const {

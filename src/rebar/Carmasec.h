@@ -61,7 +61,7 @@ class Carmasec : public CPieza3DBase {
 
  private:
   // The diameter `diametro` (m) in millimetres as a line writes it.
-  static const std::string& TextoMilimetros(float diametro);
+  static std::string TextoMilimetros(float diametro);
   struct CRedondo {
     std::int32_t indiDiam;
     float y;
