@@ -178,6 +178,7 @@ bool CProbZap::ResultadosFinitos(std::unique_ptr<CElem2D>* guarda) {
   // The pedestal's turn leaves its top off the axis by a rounding error that grows with its
   // height; beyond the tolerance the overhangs and the moved loads mean nothing.
   if (!z.GetPilastraCentrada()) return false;
+  resultantesZ_.clear();
   bielasZ_.clear();
   const float a = z.GetLargoX();
   const float b = z.GetLargoZ();
@@ -485,17 +486,33 @@ float CProbZap::FuerzaHorizontal(const CComunCargas& comun, std::int32_t numHipo
 }
 
 const CBielasTirantes& CProbZap::BielasZ(std::int32_t numHipo) const {
+  // A hypothesis equal to an earlier one (the window's empty ones) has its ties.
+  if (const std::int32_t igual = GetHipotesisIgual(numHipo); igual != 0) return BielasZ(igual);
+  const auto numHipotesis = static_cast<std::size_t>(NumHipotesis());
+  const auto i = static_cast<std::size_t>(numHipo - 1);
+  if (resultantesZ_.size() != numHipotesis) resultantesZ_.assign(numHipotesis, std::nullopt);
   const std::string lineaX = zapata_->GetLineaRedondos(0);
-  if (bielasZ_.size() != static_cast<std::size_t>(NumHipotesis()) || lineaX != lineaXBielasZ_) {
-    bielasZ_.assign(static_cast<std::size_t>(NumHipotesis()), std::nullopt);
+  if (bielasZ_.size() != numHipotesis || lineaX != lineaXBielasZ_) {
+    bielasZ_.assign(numHipotesis, std::nullopt);
     lineaXBielasZ_ = lineaX;
   }
-  std::optional<CBielasTirantes>& z = bielasZ_[static_cast<std::size_t>(numHipo - 1)];
-  if (!z) z = BielasBiaxiales(numHipo, Direccion::Z);
+  std::optional<CBielasTirantes>& z = bielasZ_[i];
+  if (!z) {
+    std::optional<CBielasTirantes>& r = resultantesZ_[i];
+    if (!r) r = ResultantesBiaxiales(numHipo, Direccion::Z);
+    z = *r;
+    Tirantes(*z, Direccion::Z);
+  }
   return *z;
 }
 
 CBielasTirantes CProbZap::BielasBiaxiales(std::int32_t numHipo, Direccion direccion) const {
+  CBielasTirantes bielas = ResultantesBiaxiales(numHipo, direccion);
+  Tirantes(bielas, direccion);
+  return bielas;
+}
+
+CBielasTirantes CProbZap::ResultantesBiaxiales(std::int32_t numHipo, Direccion direccion) const {
   const CPresionBiaxial& factorizada = Presion(numHipo, 2).presion;
   const CPresionBiaxial& peso = Presion(numHipo, 0).presion;
   const bool ejeX = direccion == Direccion::X;
@@ -509,8 +526,6 @@ CBielasTirantes CProbZap::BielasBiaxiales(std::int32_t numHipo, Direccion direcc
     l.R = fuerzaF - coefPP_ * fuerzaP;
     if (l.R == 0) return;
     l.c = (cf * fuerzaF - coefPP_ * fuerzaP * cp) / l.R;
-    l.T = ejeX ? zapata_->GetTraccBaseX(l.R, l.c) : zapata_->GetTraccBaseZ(l.R, l.c);
-    l.A = AreaTirante(l.T);
   };
   CBielasTirantes bielas;
   if (ejeX) {
@@ -521,6 +536,15 @@ CBielasTirantes CProbZap::BielasBiaxiales(std::int32_t numHipo, Direccion direcc
     lado(-a, a, 0, b, bielas.lado2);
   }
   return bielas;
+}
+
+void CProbZap::Tirantes(CBielasTirantes& bielas, Direccion direccion) const {
+  for (CLadoBielas* l : {&bielas.lado1, &bielas.lado2}) {
+    if (l->R == 0) continue;
+    l->T = direccion == Direccion::X ? zapata_->GetTraccBaseX(l->R, l->c)
+                                     : zapata_->GetTraccBaseZ(l->R, l->c);
+    l->A = AreaTirante(l->T);
+  }
 }
 
 float CProbZap::GetAreaArmaInfeZ() const {

@@ -215,6 +215,10 @@ class CProbZap {
   const CPresionCaso& Presion(std::int32_t numHipo, std::int32_t tipoCarga) const;
   // The ties of one direction from the biaxial pressures.
   CBielasTirantes BielasBiaxiales(std::int32_t numHipo, Direccion direccion) const;
+  // Their resultants alone (R and c of each side), which no bar changes.
+  CBielasTirantes ResultantesBiaxiales(std::int32_t numHipo, Direccion direccion) const;
+  // The ties and areas (T and A) of each side of `bielas` from its resultants.
+  void Tirantes(CBielasTirantes& bielas, Direccion direccion) const;
   // The ties across z of hypothesis numHipo are finite.
   bool TirantesZFinitos(std::int32_t numHipo) const;
   // BielasBiaxiales across z of hypothesis numHipo, found once for the footing's bottom line
@@ -246,7 +250,9 @@ class CProbZap {
   std::vector<CBielasTirantes> bielasX_;
   // CargaCompleta on comun_ of every load case, by hypothesis, then load type.
   std::vector<std::array<CCargaPunt, 3>> cargas_;
-  // BielasZ by hypothesis, and the line along x they were found with; emptied at set-up.
+  // BielasZ by hypothesis, and the line along x they were found with; emptied at set-up, as
+  // their resultants, which the line does not change.
+  mutable std::vector<std::optional<CBielasTirantes>> resultantesZ_;
   mutable std::vector<std::optional<CBielasTirantes>> bielasZ_;
   mutable std::string lineaXBielasZ_;
 };
