@@ -180,6 +180,8 @@ bool CProbZap::ResultadosFinitos(std::unique_ptr<CElem2D>* guarda) {
   if (!z.GetPilastraCentrada()) return false;
   resultantesZ_.clear();
   bielasZ_.clear();
+  pesoPlano_.reset();
+  pesoBiaxial_ = {};
   const float a = z.GetLargoX();
   const float b = z.GetLargoZ();
   for (float valor :
@@ -217,7 +219,10 @@ bool CProbZap::ResultadosFinitos(std::unique_ptr<CElem2D>* guarda) {
     }
     for (std::int32_t tipo = 0; tipo <= 2; ++tipo) {
       CPresionCaso& caso = presiones_[static_cast<std::size_t>(n - 1)][tipo];
-      caso.equilibrio = PresionBiaxial(comun, n, tipo, caso.presion, caso.fy, caso.mz, caso.mx);
+      if (tipo == 0 && n > 1)
+        caso = presiones_[0][0];  // the self-weight, as in the first
+      else
+        caso.equilibrio = PresionBiaxial(comun, n, tipo, caso.presion, caso.fy, caso.mz, caso.mx);
     }
     float s1, x1, s2, x2;
     elem2d->GetTensiones1DX(GetRefHipo(n, 1), s1, x1, s2, x2, false);
@@ -423,10 +428,15 @@ float CProbZap::AreaTirante(float t) {
 }
 
 CBielasTirantes CProbZap::BielasPlanas(const CElem2D& elem2d, std::int32_t numHipo) const {
-  float rf1, xf1, rf2, xf2, rp1, xp1, rp2, xp2;
+  float rf1, xf1, rf2, xf2;
   elem2d.GetResultantes1DX(GetRefHipo(numHipo, 2), rf1, xf1, rf2, xf2, false);
-  elem2d.GetResultantes1DX(GetRefHipo(numHipo, 0), rp1, xp1, rp2, xp2, true);
-  VERIFICA(rp1 >= 0 && rp2 >= 0, "reacciones del peso propio negativas");
+  if (!pesoPlano_) {
+    CResultantePeso& p = pesoPlano_.emplace();
+    elem2d.GetResultantes1DX(GetRefHipo(numHipo, 0), p.r1, p.x1, p.r2, p.x2, true);
+    VERIFICA(p.r1 >= 0 && p.r2 >= 0, "reacciones del peso propio negativas");
+  }
+  const float rp1 = pesoPlano_->r1, xp1 = pesoPlano_->x1, rp2 = pesoPlano_->r2,
+              xp2 = pesoPlano_->x2;
   auto lado = [&](float rf, float xf, float rp, float xp, CLadoBielas& l) {
     l.R = rf - coefPP_ * rp;
     if (l.R == 0) return;
@@ -517,10 +527,15 @@ CBielasTirantes CProbZap::ResultantesBiaxiales(std::int32_t numHipo, Direccion d
   const CPresionBiaxial& peso = Presion(numHipo, 0).presion;
   const bool ejeX = direccion == Direccion::X;
   const double a = zapata_->GetLargoX() / 2.0, b = zapata_->GetLargoZ() / 2.0;
-  auto lado = [&](double x1, double x2, double z1, double z2, CLadoBielas& l) {
-    double rf, xf, zf, rp, xp, zp;
+  std::optional<std::array<std::array<double, 3>, 2>>& pesos = pesoBiaxial_[ejeX ? 0 : 1];
+  const bool conPesos = pesos.has_value();
+  if (!conPesos) pesos.emplace();
+  auto lado = [&](double x1, double x2, double z1, double z2, CLadoBielas& l,
+                  std::array<double, 3>& p) {
+    double rf, xf, zf;
     factorizada.GetResultante(x1, x2, z1, z2, rf, xf, zf);
-    peso.GetResultante(x1, x2, z1, z2, rp, xp, zp);
+    if (!conPesos) peso.GetResultante(x1, x2, z1, z2, p[0], p[1], p[2]);
+    const double rp = p[0], xp = p[1], zp = p[2];
     const float fuerzaF = static_cast<float>(rf), fuerzaP = static_cast<float>(rp);
     const float cf = static_cast<float>(ejeX ? xf : zf), cp = static_cast<float>(ejeX ? xp : zp);
     l.R = fuerzaF - coefPP_ * fuerzaP;
@@ -529,11 +544,11 @@ CBielasTirantes CProbZap::ResultantesBiaxiales(std::int32_t numHipo, Direccion d
   };
   CBielasTirantes bielas;
   if (ejeX) {
-    lado(-a, 0, -b, b, bielas.lado1);
-    lado(0, a, -b, b, bielas.lado2);
+    lado(-a, 0, -b, b, bielas.lado1, (*pesos)[0]);
+    lado(0, a, -b, b, bielas.lado2, (*pesos)[1]);
   } else {
-    lado(-a, a, -b, 0, bielas.lado1);
-    lado(-a, a, 0, b, bielas.lado2);
+    lado(-a, a, -b, 0, bielas.lado1, (*pesos)[0]);
+    lado(-a, a, 0, b, bielas.lado2, (*pesos)[1]);
   }
   return bielas;
 }

@@ -253,6 +253,13 @@ class CProbZap {
   // BielasZ by hypothesis, and the line along x they were found with; emptied at set-up, as
   // their resultants, which the line does not change.
   mutable std::vector<std::optional<CBielasTirantes>> resultantesZ_;
+  // The self-weight case is the same in every hypothesis: its resultants over each half, in the
+  // element's plane and by direction of the biaxial pressures (force, x, z), found once.
+  struct CResultantePeso {
+    float r1 = 0, x1 = 0, r2 = 0, x2 = 0;
+  };
+  mutable std::optional<CResultantePeso> pesoPlano_;
+  mutable std::array<std::optional<std::array<std::array<double, 3>, 2>>, 2> pesoBiaxial_;
   mutable std::vector<std::optional<CBielasTirantes>> bielasZ_;
   mutable std::string lineaXBielasZ_;
 };
