@@ -275,8 +275,14 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
   std::shared_ptr<const Cdiametro> diametros;
   float ancho = 0, alto = 0, recub = 0;
   prob.GetDatosZapata(diametros, ancho, alto, recub);
-  std::vector<CArreglo> arreglos = Arreglos(AreaInferiorRequerida(e, datos_.parametros), diametros,
-                                            DiametrosLineas(*diametros), ancho, recub, e.a);
+  const double areaX = AreaInferiorRequerida(e, datos_.parametros);
+  std::vector<CArreglo> arreglos =
+      Arreglos(areaX, diametros, DiametrosLineas(*diametros), ancho, recub, e.a);
+  // The chooser offers lines up to 1 % short of the area, which the area checks refuse. A rigid
+  // footing asks the same area of any line, so the quick answer passes them over: the first pair
+  // that complies stays the first, and what it says of a failing one names a check that fails.
+  const bool saltaCortas = soloSiCumple && e.rigida;
+  std::optional<IdComprobacion> saltada;
   // No bars can mend a soil or stability failure: the lightest line then shows what fails.
   if (aparte && NumNoCumple(conTerreno(lista)) > 0 && !arreglos.empty()) arreglos.resize(1);
   if (arreglos.empty()) arreglos.emplace_back();
@@ -291,7 +297,14 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
   // then changes only what is read of it.
   CEntradaComprobaciones conX;
   for (const CArreglo& c : arreglos) {
+    if (saltaCortas && !CubreArea(c.numBarras, c.diametro, areaX)) {
+      saltada = IdComprobacion::ArmaduraInferior;
+      continue;
+    }
     std::vector<CArreglo> arreglosZ;
+    // Across z only the chooser's lines are passed over, on the area asked with this line.
+    double areaZ = 0;
+    bool saltaCortasZ = false;
     if (aparte) {
       lista.resize(numSinArmado);
       e.numBarras = c.numBarras;
@@ -306,12 +319,17 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
       // Only the bars changed: the rest of the inputs is the candidate's.
       conX = e;
       conX.LeeArmado(prob);
-      arreglosZ = Arreglos(AreaInferiorZRequerida(conX, datos_.parametros), diametros,
-                           DiametrosLineas(*diametros), e.a, recub, e.b);
+      areaZ = AreaInferiorZRequerida(conX, datos_.parametros);
+      arreglosZ = Arreglos(areaZ, diametros, DiametrosLineas(*diametros), e.a, recub, e.b);
+      saltaCortasZ = saltaCortas;
       if (arreglosZ.size() > kArreglosZ) arreglosZ.resize(kArreglosZ);
       if (arreglosZ.empty()) arreglosZ.emplace_back();
     }
     for (const CArreglo& z : arreglosZ) {
+      if (saltaCortasZ && !CubreArea(z.numBarras, z.diametro, areaZ)) {
+        saltada = saltada.value_or(IdComprobacion::ArmaduraInferiorZ);
+        continue;
+      }
       if (!aparte && zDada) {
         prob.CambiaArmado(c.linea, datos_.redoSupe, z.linea);
         conX = e;
@@ -333,6 +351,7 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
   }
   r.cumple = CumpleLista(lista_);
   Resume(lista_, r.gobierna, r.utilizacion, r.falla);
+  if (menosFallos < 0) r.falla = saltada;  // every pair passed over
   return r;
 }
 

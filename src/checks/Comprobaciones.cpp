@@ -268,7 +268,7 @@ void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobac
     area.estado = Estado::NoCumple;
     PonTexto(area, "Falta la armadura inferior en z.");
   } else {
-    const double dispuesta = e.numBarrasZ * std::numbers::pi * e.diametroZ * e.diametroZ / 4 / 100;
+    const double dispuesta = AreaBarras(e.numBarrasZ, e.diametroZ);
     Juzga(area, dispuesta, requerida, true, "La armadura inferior en z cubre el área necesaria.",
           [&] {
             return std::string("La armadura inferior en z, " + Num(dispuesta) +
@@ -306,7 +306,7 @@ void SegundaDireccion(std::vector<CComprobacion>& lista, const CEntradaComprobac
       Nueva(Id::AnclajeZ, 0,
             flexible == nullptr ? "EHE-08 art. 58.4.1.1 y 69.5.1" : kReglaAnclajeFlexion);
   anclaje.minimo = true;
-  const double dispuesta = e.numBarrasZ * std::numbers::pi * phi * phi / 4 / 100;
+  const double dispuesta = AreaBarras(e.numBarrasZ, phi);
   JuzgaAnclaje(anclaje, disponible, phi, requerida, dispuesta, p,
                "Ninguna hipótesis en equilibrio tracciona la armadura inferior en z.",
                flexible == nullptr
@@ -406,7 +406,7 @@ void PorHipotesis(std::vector<CComprobacion>& lista, const CEntradaComprobacione
 }
 
 double AreaDispuesta(const CEntradaComprobaciones& e) {
-  return e.numBarras > 0 ? e.numBarras * std::numbers::pi * e.diametro * e.diametro / 4 / 100 : 0;
+  return AreaBarras(e.numBarras, e.diametro);
 }
 
 // The bottom area along x the bars must give (cm2): the minimum ratio's, or more when the ties
@@ -778,6 +778,15 @@ void CompletaComprobaciones(std::vector<CComprobacion>& lista, const CEntradaCom
   lista.push_back(Veredicto(lista));
 }
 
+double AreaBarras(int numBarras, double diametro) {
+  return numBarras > 0 ? numBarras * std::numbers::pi * diametro * diametro / 4 / 100 : 0;
+}
+
+bool CubreArea(int numBarras, double diametro, double requerida) {
+  // The comparison Juzga makes for both area checks.
+  return numBarras > 0 && CumpleLimite(AreaBarras(numBarras, diametro), requerida, true);
+}
+
 double AreaInferiorRequerida(const CEntradaComprobaciones& e, const CParametrosDiseno& p) {
   if (e.rigida) return AreaInferiorPedida(e, nullptr);
   const CDisenoFlexible flexible = DisenoFlexible(e, p);
@@ -813,8 +822,7 @@ CDatosZapataFlexible DatosFlexible(const CEntradaComprobaciones& e, int n,
   z.p0 = hip.p0Mayorada, z.gx = hip.gxMayorada, z.gz = hip.gzMayorada;
   z.areaInferior = AreaDispuesta(e);
   // The bars across z are a line of their own (none: nothing resists bending about x).
-  z.areaInferiorZ =
-      e.numBarrasZ > 0 ? e.numBarrasZ * std::numbers::pi * e.diametroZ * e.diametroZ / 4 / 100 : 0;
+  z.areaInferiorZ = AreaBarras(e.numBarrasZ, e.diametroZ);
   z.fck = p.fck, z.fyk = p.fyk;
   return z;
 }

@@ -57,6 +57,12 @@ double AreaInferiorRequerida(const CEntradaComprobaciones& e, const CParametrosD
 // The bottom area across z the check "armadura_inferior_z" asks (cm2), whatever the bars across
 // z: a caller choosing them needs no list for it.
 double AreaInferiorZRequerida(const CEntradaComprobaciones& e, const CParametrosDiseno& p);
+// The area (cm2) of `numBarras` bars of `diametro` mm, as the area checks take it; 0 without bars.
+double AreaBarras(int numBarras, double diametro);
+// Whether those bars give `requerida` cm2 as "armadura_inferior" and "armadura_inferior_z" judge
+// them. A rigid footing's requirement (AreaInferiorRequerida, AreaInferiorZRequerida) does not
+// depend on the bars of the line judged, so a line that does not cover it fails its check.
+bool CubreArea(int numBarras, double diametro, double requerida);
 // The whole list of a problem with a footing, the verdict last.
 std::vector<CComprobacion> CompruebaZapata(const CProbZap& prob, const CElem2D& elem,
                                            const CParametrosDiseno& p);

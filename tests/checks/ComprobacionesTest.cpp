@@ -911,6 +911,39 @@ TEST(Comprobaciones, TheAreaAcrossZAskedIsTheLimitOfItsRow) {
   }
 }
 
+// Whether a line covers the area asked is what its row says, at the printed precision: 27 bars of
+// 12 mm give 27·π·1.2²/4 = 30.5363 cm² (30.53628...), which meets 30.5363 as printed and not
+// 30.5364; 20 of 12 mm (22.62 cm²) miss the 22.95 cm² of the minimum ratio along x, 21 (23.75)
+// cover it. Across z the same rule.
+TEST(Comprobaciones, ALineCoversTheAreaAsItsRowJudgesIt) {
+  const struct {
+    int numBarras;
+    double diametro;
+    std::optional<double> tirante;  // the ties' area in the second hypothesis, cm2
+    bool cubre;
+  } casos[] = {
+      {27, 12, 30.5363, true},      {27, 12, 30.5364, false},     {20, 12, std::nullopt, false},
+      {21, 12, std::nullopt, true}, {0, 12, std::nullopt, false},
+  };
+  const CParametrosDiseno p;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.numBarras) + " fi " + std::to_string(c.diametro));
+    for (const bool enZ : {false, true}) {
+      SCOPED_TRACE(enZ ? "en z" : "en x");
+      CEntradaComprobaciones e = Base();
+      e.area18 = AreaMinimaInferior(e.b, e.h);  // 22.95 cm2, the same both ways on 2 x 2 m
+      if (c.tirante) (enZ ? e.hipotesis[1].armaInfeZ : e.hipotesis[1].armaInfe) = *c.tirante;
+      (enZ ? e.numBarrasZ : e.numBarras) = c.numBarras;
+      (enZ ? e.diametroZ : e.diametro) = c.diametro;
+      const double requerida = enZ ? AreaInferiorZRequerida(e, p) : AreaInferiorRequerida(e, p);
+      EXPECT_EQ(CubreArea(c.numBarras, c.diametro, requerida), c.cubre);
+      const std::vector<CComprobacion> lista = ComprobacionesComunes(e, p);
+      const CComprobacion& fila = Busca(lista, enZ ? "armadura_inferior_z" : "armadura_inferior");
+      EXPECT_EQ(fila.estado == EstadoComprobacion::Cumple, c.cubre);
+    }
+  }
+}
+
 // The bottom area asked is the largest of the minimum ratio's and the ties' (rigid) or the
 // bending's (flexible).
 TEST(Comprobaciones, TheBottomAreaAskedIsTheLargestDemand) {
