@@ -373,9 +373,14 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones(bool soloSiCumple) {
   float ancho = 0, alto = 0, recub = 0;
   calculo.GetDatosZapata(diametros, ancho, alto, recub);
   const CEntradaComprobaciones& e = calculo.GetEntrada();
-  std::vector<CArreglo> arreglos = Arreglos(calculo.AreaInferiorRequerida(), diametros,
-                                            DiametrosLineas(*diametros), ancho, recub, e.a);
+  const double areaX = calculo.AreaInferiorRequerida();
+  std::vector<CArreglo> arreglos =
+      Arreglos(areaX, diametros, DiametrosLineas(*diametros), ancho, recub, e.a);
   if (arreglos.empty()) arreglos.emplace_back();
+  // As for direct hypotheses: a line short of a rigid footing's area fails the combination that
+  // asks most.
+  const bool saltaCortas = soloSiCumple && r.rigida;
+  std::optional<IdComprobacion> saltada;
   const bool zDada = datos_.redoInfeZ.find_first_not_of(" \t") != std::string::npos;
   CArreglo dadaZ;
   dadaZ.linea = datos_.redoInfeZ;
@@ -420,22 +425,31 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones(bool soloSiCumple) {
   int menosFallos = -1;
   bool cumple = false;
   for (const CArreglo& c : arreglos) {
+    if (saltaCortas && !CubreArea(c.numBarras, c.diametro, areaX)) {
+      saltada = IdComprobacion::ArmaduraInferior;
+      continue;
+    }
     std::vector<CArreglo> arreglosZ;
     std::vector<CComprobacion> lista;
+    double areaZ = 0;
     if (zDada) {
       arreglosZ = {dadaZ};
     } else {
       // The area across z the checks ask with this line along x under it.
       if (!calculo.CambiaArmado(c.linea, datos.redoSupe, "")) continue;
       juzgaLista(lista);
-      const CComprobacion* areaZ = BuscaId(lista, IdComprobacion::ArmaduraInferiorZ);
-      arreglosZ = Arreglos(areaZ != nullptr ? areaZ->limite.value_or(0) : 0, diametros,
-                           DiametrosLineas(*diametros), a, recub, b);
+      const CComprobacion* filaZ = BuscaId(lista, IdComprobacion::ArmaduraInferiorZ);
+      areaZ = filaZ != nullptr ? filaZ->limite.value_or(0) : 0;
+      arreglosZ = Arreglos(areaZ, diametros, DiametrosLineas(*diametros), a, recub, b);
       if (arreglosZ.size() > kArreglosZ) arreglosZ.resize(kArreglosZ);
       if (arreglosZ.empty()) arreglosZ.emplace_back();
     }
     bool deBarras = true;
     for (const CArreglo& z : arreglosZ) {
+      if (saltaCortas && !zDada && !CubreArea(z.numBarras, z.diametro, areaZ)) {
+        saltada = saltada.value_or(IdComprobacion::ArmaduraInferiorZ);
+        continue;
+      }
       if (zDada) {
         if (!calculo.CambiaArmado(c.linea, datos.redoSupe, z.linea)) continue;
       } else {
@@ -456,6 +470,7 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones(bool soloSiCumple) {
   }
   r.cumple = CumpleLista(lista_);
   Resume(lista_, r.gobierna, r.utilizacion, r.falla);
+  if (menosFallos < 0) r.falla = saltada;  // every pair passed over
   return r;
 }
 
