@@ -431,7 +431,7 @@ CBielasTirantes CProbZap::BielasPlanas(const CElem2D& elem2d, std::int32_t numHi
   float rf1, xf1, rf2, xf2;
   elem2d.GetResultantes1DX(GetRefHipo(numHipo, 2), rf1, xf1, rf2, xf2, false);
   if (!pesoPlano_) {
-    CResultantePeso& p = pesoPlano_.emplace();
+    CResultantePesoPlano& p = pesoPlano_.emplace();
     elem2d.GetResultantes1DX(GetRefHipo(numHipo, 0), p.r1, p.x1, p.r2, p.x2, true);
     VERIFICA(p.r1 >= 0 && p.r2 >= 0, "reacciones del peso propio negativas");
   }

@@ -35,6 +35,11 @@ struct CLadoBielas {
   float R = 0, c = 0, T = 0, A = 0;
 };
 
+// The resultants of the self-weight over each half of the base, in the contact element's plane.
+struct CResultantePesoPlano {
+  float r1 = 0, x1 = 0, r2 = 0, x2 = 0;
+};
+
 // The strut-and-tie values of one hypothesis in one direction.
 struct CBielasTirantes {
   CLadoBielas lado1, lado2;
@@ -255,10 +260,7 @@ class CProbZap {
   mutable std::vector<std::optional<CBielasTirantes>> resultantesZ_;
   // The self-weight case is the same in every hypothesis: its resultants over each half, in the
   // element's plane and by direction of the biaxial pressures (force, x, z), found once.
-  struct CResultantePeso {
-    float r1 = 0, x1 = 0, r2 = 0, x2 = 0;
-  };
-  mutable std::optional<CResultantePeso> pesoPlano_;
+  mutable std::optional<CResultantePesoPlano> pesoPlano_;
   mutable std::array<std::optional<std::array<std::array<double, 3>, 2>>, 2> pesoBiaxial_;
   mutable std::vector<std::optional<CBielasTirantes>> bielasZ_;
   mutable std::string lineaXBielasZ_;

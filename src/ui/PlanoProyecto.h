@@ -8,7 +8,7 @@
 
 namespace talvero {
 
-class CParametrosDiseno;
+struct CParametrosDiseno;
 class CProbZap;
 
 // The footing's sheet (PlanoZapata, anchoMm x altoMm) with its title block: the kind of
