@@ -72,16 +72,32 @@ void CDiagramaPresiones::paintEvent(QPaintEvent*) {
   p.drawPath(area);
   p.setPen(Qt::black);
   p.drawLine(QPointF(c1, base), QPointF(c2, base));
-  // Each end's figure under its own side of the diagram.
-  const auto cifra = [&](double s, double c, bool izquierda) {
-    const QString t = Cifra(s);
-    const double ancho = medida.horizontalAdvance(t) + 4;
-    const double y = std::min(fondo + 1, base + std::max(0.0, s) * k + 1);
-    p.drawText(QRectF(izquierda ? c : c - ancho, y, ancho, linea),
-               izquierda ? Qt::AlignLeft : Qt::AlignRight, t);
+  const QString t1 = Cifra(d.s1), t2 = Cifra(d.s2);
+  const auto altura = [&](double s) {
+    return std::min(fondo + 1, base + std::max(0.0, s) * k + 1);
   };
-  cifra(d.s1, c1, c1 <= c2);
-  cifra(d.s2, c2, c2 < c1);
+  const auto [r1, r2] = Cifras(c1, altura(d.s1), medida.horizontalAdvance(t1) + 4, c2, altura(d.s2),
+                               medida.horizontalAdvance(t2) + 4, linea, width());
+  p.drawText(r1, c1 <= c2 ? Qt::AlignLeft : Qt::AlignRight, t1);
+  p.drawText(r2, c2 < c1 ? Qt::AlignLeft : Qt::AlignRight, t2);
+}
+
+std::pair<QRectF, QRectF> CDiagramaPresiones::Cifras(double c1, double y1, double ancho1, double c2,
+                                                     double y2, double ancho2, double alto,
+                                                     double anchoWidget) {
+  const bool primeraIzquierda = c1 <= c2;
+  QRectF r1(primeraIzquierda ? c1 : c1 - ancho1, y1, ancho1, alto);
+  QRectF r2(primeraIzquierda ? c2 - ancho2 : c2, y2, ancho2, alto);
+  if (!r1.intersects(r2)) return {r1, r2};
+  QRectF& izquierda = primeraIzquierda ? r1 : r2;
+  QRectF& derecha = primeraIzquierda ? r2 : r1;
+  const double juntas = izquierda.width() + derecha.width();
+  double desde = (c1 + c2) / 2 - juntas / 2;
+  desde = std::max(0.0, std::min(desde, anchoWidget - juntas));
+  const double y = std::max(y1, y2);
+  izquierda.moveTo(desde, y);
+  derecha.moveTo(desde + izquierda.width(), y);
+  return {r1, r2};
 }
 
 }  // namespace talvero

@@ -2,9 +2,11 @@
 // The soil pressure under the base along x for one hypothesis, drawn under the front elevation.
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 namespace talvero {
 
@@ -29,6 +31,12 @@ class CDiagramaPresiones : public QWidget {
   QString Titulo() const;
   // The abscissa in the widget of x (m) as the elevation draws it.
   double Columna(double x) const;
+  // Where the figures of the ends at columns c1 and c2 go, `ancho1` and `ancho2` wide, one line
+  // `alto` tall, at heights y1 and y2: each under its own end, inside the diagram; side by side
+  // about its middle, at the lower height, when those would overlap (a narrow base); never out of
+  // a widget `anchoWidget` wide where they fit.
+  static std::pair<QRectF, QRectF> Cifras(double c1, double y1, double ancho1, double c2, double y2,
+                                          double ancho2, double alto, double anchoWidget);
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
