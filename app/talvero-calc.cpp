@@ -446,12 +446,16 @@ COrden LeeArgumentos(const std::vector<std::string>& args) {
         const bool proporcion = args[++i] == "proporcion";
         const std::optional<double> numero =
             i + 1 < args.size() ? LeeNumeroEstricto(args[i + 1]) : std::nullopt;
-        if (!numero || !(*numero > 0) || *numero > 100)
-          return error(std::string("--dimensiona ") + (proporcion ? "proporcion" : "ancho") +
-                       " necesita un número positivo");
+        // The ranges of the window's sizing dialog.
+        const double maximo = proporcion ? 100 : 50;
+        const double leido = numero.value_or(0);
+        if (!(leido >= 0.01) || leido > maximo)
+          return error(proporcion
+                           ? "--dimensiona proporcion necesita una proporción a/b de 0.01 a 100"
+                           : "--dimensiona ancho necesita un ancho b de 0.01 a 50 m");
         ++i;
         opciones.forma = proporcion ? FormaDimension::Proporcion : FormaDimension::Ancho;
-        (proporcion ? opciones.proporcion : opciones.ancho) = *numero;
+        (proporcion ? opciones.proporcion : opciones.ancho) = leido;
       }
       orden.dimension = opciones;
     } else if (arg == "--solo-rigidas") {

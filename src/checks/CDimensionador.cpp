@@ -2,6 +2,7 @@
 // Grid search for the smallest complying footing.
 #include "checks/CDimensionador.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <queue>
@@ -132,6 +133,19 @@ CResultadoDimension CDimensionador::Busca(IEvaluadorCandidato& evaluador,
   float a0 = 0, b0 = 0;
   if (hMax < hMin || !Planta(o, kMin, a0, b0)) {
     resultado.motivo = "No hay ninguna zapata dentro de los límites de la búsqueda";
+    // Which limit, where the options alone tell it.
+    const auto m = [](double metros) { return TextoGeneral(static_cast<float>(metros)) + " m"; };
+    if (hMax < hMin)
+      resultado.motivo += ": ningún canto de la rejilla (paso " + m(o.paso) + ") está entre " +
+                          m(o.cantoMin) + " y " + m(o.cantoMax);
+    else if (o.forma == FormaDimension::Ancho && o.ancho > o.ladoMax)
+      resultado.motivo +=
+          ": el ancho b (" + m(o.ancho) + ") es mayor que el lado máximo (" + m(o.ladoMax) + ")";
+    else if (o.forma == FormaDimension::Ancho && o.ancho < o.ladoMinB - 1e-6)
+      resultado.motivo += ": el ancho b (" + m(o.ancho) + ") es menor que el de la pilastra (" +
+                          m(o.ladoMinB) + ")";
+    else if (std::max(o.ladoMinA, o.ladoMinB) > o.ladoMax)
+      resultado.motivo += ": la pilastra no cabe en el lado máximo (" + m(o.ladoMax) + ")";
     return resultado;
   }
 

@@ -669,10 +669,15 @@ TEST(TalveroCalcDimensiona, NoSolutionEndsWithOneAndNamesTheFailingCheck) {
 }
 
 TEST(TalveroCalcDimensiona, BadShapeOrStepIsAUsageError) {
-  const std::vector<std::vector<std::string>> casos = {
-      {"--dimensiona", "proporcion"},  {"--dimensiona", "ancho", "x"},
-      {"--dimensiona", "ancho", "-1"}, {"--paso", "0.05"},
-      {"--dimensiona", "--paso", "0"}, {"--dimensiona", "--paso"}};
+  const std::vector<std::vector<std::string>> casos = {{"--dimensiona", "proporcion"},
+                                                       {"--dimensiona", "ancho", "x"},
+                                                       {"--dimensiona", "ancho", "-1"},
+                                                       {"--dimensiona", "ancho", "60"},
+                                                       {"--dimensiona", "proporcion", "1e9"},
+                                                       {"--dimensiona", "proporcion", "0.005"},
+                                                       {"--paso", "0.05"},
+                                                       {"--dimensiona", "--paso", "0"},
+                                                       {"--dimensiona", "--paso"}};
   for (const auto& args : casos) {
     SCOPED_TRACE(args.back());
     const CEjecucion r = Ejecuta(args);

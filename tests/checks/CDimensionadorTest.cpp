@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
+#include <string>
 
 namespace talvero {
 namespace {
@@ -81,6 +83,36 @@ TEST(Dimensionador, GridValuesAreDecimal) {
   EXPECT_EQ(a, 3.0f);
   EXPECT_EQ(b, 1.2f);
   EXPECT_FALSE(CDimensionador::Planta(o, 201, a, b));
+}
+
+// Options that leave no footing on the grid say which limit does it, and the judge is not asked.
+TEST(Dimensionador, AnEmptyGridNamesTheLimit) {
+  const struct {
+    const char* nombre;
+    std::function<void(COpcionesDimension&)> prepara;
+    const char* porque;
+  } casos[] = {
+      {"canto", [](COpcionesDimension& o) { o.cantoMin = 0.26, o.cantoMax = 0.28; },
+       ": ningún canto de la rejilla (paso 0.05 m) está entre 0.26 m y 0.28 m"},
+      {"ancho mayor", [](COpcionesDimension& o) { o.forma = FormaDimension::Ancho, o.ancho = 20; },
+       ": el ancho b (20 m) es mayor que el lado máximo (10 m)"},
+      {"ancho menor", [](COpcionesDimension& o) { o.forma = FormaDimension::Ancho, o.ancho = 0.3; },
+       ": el ancho b (0.3 m) es menor que el de la pilastra (0.4 m)"},
+      {"pilastra", [](COpcionesDimension& o) { o.ladoMax = 0.35; },
+       ": la pilastra no cabe en el lado máximo (0.35 m)"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CEvaluadorSintetico ev;
+    COpcionesDimension o;
+    o.ladoMinA = o.ladoMinB = ev.pilastra;
+    c.prepara(o);
+    const CResultadoDimension r = CDimensionador::Busca(ev, o);
+    EXPECT_FALSE(r.propuesta.has_value());
+    EXPECT_EQ(r.motivo,
+              std::string("No hay ninguna zapata dentro de los límites de la búsqueda") + c.porque);
+    EXPECT_EQ(ev.llamadas, 0);
+  }
 }
 
 TEST(Dimensionador, FindsTheLeastVolumeOfTheGridInEveryShape) {
