@@ -62,7 +62,8 @@ void CArmador::BuscaArmados() {
     // The count only grows from here on; stopping now also keeps it far from overflow.
     if (n > nMax_) continue;
     float e = a * static_cast<float>(n) - area_;
-    if (e < -area_ / 100) {
+    if (e < -area_ / 100 ||
+        (reglaCubre_ && n <= nMax_ && !reglaCubre_(static_cast<std::int32_t>(n), k))) {
       ++n;
       e = a * static_cast<float>(n) - area_;
     }

@@ -35,6 +35,12 @@ class CArmador {
   using ReglaCabeBarras = std::function<bool(std::int32_t numBarras, std::int32_t indiDiam)>;
   void LetReglaCabeBarras(ReglaCabeBarras regla) { reglaCabeBarras_ = std::move(regla); }
 
+  // Whether `numBarras` bars of catalogue index `indiDiam` give the area as the face's own check
+  // judges it; a count that does not is taken one bar more. Without one, set before Ini, a count
+  // up to 1 % short of the area is offered.
+  using ReglaCubre = std::function<bool(std::int32_t numBarras, std::int32_t indiDiam)>;
+  void LetReglaCubre(ReglaCubre regla) { reglaCubre_ = std::move(regla); }
+
   std::int32_t GetNumRedondos() const { return static_cast<std::int32_t>(opciones_.size()); }
   // Five columns: bar line, bar area, total area (cm2, "#.00"), "fi 10 c/7", empty; row 0 is the
   // heading and is left as it is.
@@ -67,6 +73,7 @@ class CArmador {
   std::vector<COpcion> opciones_;
   ReglaCabe reglaCabe_;
   ReglaCabeBarras reglaCabeBarras_;
+  ReglaCubre reglaCubre_;
 };
 
 }  // namespace talvero

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "checks/Comprobaciones.h"
 #include "checks/LineaArmado.h"
 #include "rebar/CArmador.h"
 #include "rebar/CRejilla.h"
@@ -181,6 +182,13 @@ void frmRedondos::Recalcula(int fila) {
     armador.LetReglaCabe([&](const std::string& linea) {
       return conMinimo ? LineaDeZapata(*diametros_, linea, ancho, recub)
                        : CabeLineaArmado(*diametros_, linea, ancho, recub);
+    });
+  // The bottom bars' area check refuses a line short of the area by any amount.
+  const double pedida = LeeCaja("Text1");
+  if (conMinimo)
+    armador.LetReglaCubre([&](std::int32_t numBarras, std::int32_t indiDiam) {
+      const std::optional<double> phi = DiametroLineaArmado(*diametros_, indiDiam);
+      return phi && CubreArea(numBarras, *phi, pedida);
     });
   armador.Ini(area, diametros_, ancho, false, 0.05f, 0.3f, 1, 1000, recub,
               static_cast<float>(GetMultiplo()));

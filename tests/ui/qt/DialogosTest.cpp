@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numbers>
 
 #include <QHeaderView>
 #include <QLabel>
@@ -193,6 +194,40 @@ TEST(frmRedondos, UnaCaraDeZapataSoloOfreceBarrasDeZapata) {
   ASSERT_FALSE(zapata.empty());
   for (const double phi : zapata) EXPECT_GE(phi, 12.0);
   EXPECT_NE(std::find(zapata.begin(), zapata.end(), 12.0), zapata.end());
+}
+
+// 30.6 cm2 on a 2.5 m face: the chooser's 27 fi 12 (27·π·1.2²/4 = 30.54 cm2) is within its 1 %
+// and a beam face keeps it; a footing's bottom, whose area check refuses it, offers 28 fi 12
+// (31.67 cm2), and every line it offers gives the area.
+TEST(frmRedondos, UnaCaraInferiorDeZapataNoOfreceMenosArea) {
+  auto euro = std::make_shared<Cdiametro>();
+  euro->Ini("Euro", "m", false, false);
+  CRegistroMensajes reg;
+  const auto ofrecidas = [&](bool deZapata) {
+    frmRedondos dialogo;
+    if (deZapata) dialogo.LetCara("cara inferior en x", true);
+    std::vector<std::string> filas;
+    QTimer::singleShot(0, &dialogo, [&] {
+      filas = Filas(dialogo.Formulario().Control<QTableWidget>("MSFlexGrid1"));
+      dialogo.close();
+    });
+    dialogo.Ini(1, euro, 0.00306f, 2.5f, 0.8f, 0.05f, 1);
+    return filas;
+  };
+  const auto tiene = [](const std::vector<std::string>& filas, const std::string& linea) {
+    return std::find(filas.begin(), filas.end(), linea) != filas.end();
+  };
+  const std::vector<std::string> viga = ofrecidas(false);
+  const std::vector<std::string> zapata = ofrecidas(true);
+  EXPECT_TRUE(tiene(viga, "27 fi 12"));
+  EXPECT_FALSE(tiene(zapata, "27 fi 12"));
+  EXPECT_TRUE(tiene(zapata, "28 fi 12"));
+  for (const std::string& f : zapata) {
+    SCOPED_TRACE(f);
+    const int n = std::stoi(f);
+    const double phi = std::stod(f.substr(f.rfind(' ') + 1));
+    EXPECT_GE(n * std::numbers::pi * phi * phi / 400, 30.6 - 1e-9);
+  }
 }
 
 TEST(frmRedondos, ConCatalogoDadoSeleccionaSuNormaYBloqueaLasOpciones) {
