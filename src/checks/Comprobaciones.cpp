@@ -750,8 +750,9 @@ std::size_t FilasMaximas() {
 
 }  // namespace
 
-bool AnclanEsperasSinBarras(double h, double recub, const CParametrosDiseno& p) {
-  return CumpleLimite(CantoEsperas(h, recub, 0, 0), AnclajeEsperas(p), true);
+bool AnclanEsperasSobreBarras(double h, double recub, double phiX, double phiZ,
+                              const CParametrosDiseno& p) {
+  return CumpleLimite(CantoEsperas(h, recub, phiX, phiZ), AnclajeEsperas(p), true);
 }
 
 bool BarrasAparte(const CEntradaComprobaciones& e) {

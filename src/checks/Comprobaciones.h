@@ -66,10 +66,12 @@ bool CubreArea(int numBarras, double diametro, double requerida);
 // The whole list of a problem with a footing, the verdict last.
 std::vector<CComprobacion> CompruebaZapata(const CProbZap& prob, const CElem2D& elem,
                                            const CParametrosDiseno& p);
-// Whether the depth h (m) with cover recub could anchor the pedestal's starters with no bottom
-// bars at all ("anclaje_esperas"): bars only take depth away, so a footing that cannot never
-// complies, whatever its plan.
-bool AnclanEsperasSinBarras(double h, double recub, const CParametrosDiseno& p);
+// Whether the depth h (m) with cover recub anchors the pedestal's starters above bottom lines of
+// phiX and phiZ mm (0: none) as "anclaje_esperas" judges it: thicker bars only take depth away,
+// so a depth that cannot with the thinnest bars a footing admits never complies, whatever its
+// plan.
+bool AnclanEsperasSobreBarras(double h, double recub, double phiX, double phiZ,
+                              const CParametrosDiseno& p);
 // The verdict of a list ending in it; false for an empty list.
 bool CumpleLista(const std::vector<CComprobacion>& lista);
 

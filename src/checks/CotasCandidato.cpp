@@ -6,6 +6,7 @@
 
 #include "checks/CEvaluadorZapata.h"
 #include "checks/Comprobaciones.h"
+#include "checks/LineaArmado.h"
 #include "footing/CZapata.h"
 #include "sheets/Numeros.h"
 
@@ -48,7 +49,11 @@ std::optional<IdComprobacion> CCotasCandidato::Descarta(float a, float b, float 
 
 bool CCotasCandidato::AnclanEsperas(float h) const {
   constexpr double kMargen = 1e-6;  // m, far beyond the rounding of the texts
-  return AnclanEsperasSinBarras(h + kMargen, recub_, parametros_);
+  // A footing that complies has both bottom lines ("armadura_inferior" and its z twin fail
+  // without them) of footing diameters ("diametro_minimo" and "diametro_minimo_z", met at the
+  // checks' six figures): the thinnest such bars leave the most depth.
+  const double phi = kDiametroMinimoZapata * (1 - 1e-5);
+  return AnclanEsperasSobreBarras(h + kMargen, recub_, phi, phi, parametros_);
 }
 
 double CCotasCandidato::AceroMinimo(float a, float b, float h) const {

@@ -23,8 +23,9 @@ class CCotasCandidato {
   // load (the "tension_media" check, CTE DB SE-C 4.3.2). A margin keeps every candidate the judge
   // might accept.
   std::optional<IdComprobacion> Descarta(float a, float b, float h, bool admiteFlexibles) const;
-  // Whether a candidate h deep could anchor the pedestal's starters ("anclaje_esperas"); one
-  // that cannot fails, whatever its plan and bars.
+  // Whether a candidate h deep could anchor the pedestal's starters ("anclaje_esperas") above the
+  // thinnest bottom bars a footing admits (12 mm both ways); one that cannot fails, whatever
+  // its plan and bars.
   bool AnclanEsperas(float h) const;
   // The least steel (kg) of a candidate that complies: each bottom line covers at least the
   // minimum ratio's area over the other width (EHE-08 art. 42.3.5; the "armadura_inferior" and

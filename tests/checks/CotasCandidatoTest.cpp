@@ -36,21 +36,31 @@ CDatosDimension Hipotesis(float N, float M) {
 
 // Starters of 16 mm at f_yd, C25, B500: f_ctd = 0.7 · 0.30 · 25^(2/3) / 1.5 = 1.19698 N/mm2,
 // f_bd = 2.25 f_ctd = 2.69321 N/mm2, l_b,rqd = 16 / 4 · (500 / 1.15) / 2.69321 = 645.75 mm
-// (EN 1992-1-1 8.4.2, 8.4.3). With 50 mm of cover the depth needs 0.69575 m at least.
+// (EN 1992-1-1 8.4.2, 8.4.3). With 50 mm of cover the depth needs 0.69575 m at least with no
+// bars, and 0.71975 m above two layers of 12 mm, the thinnest a footing admits.
 TEST(CotasCandidato, TheStartersAskTheirAnchorageOfTheDepthAlone) {
   const CParametrosDiseno p;
-  EXPECT_TRUE(AnclanEsperasSinBarras(0.6958, 0.05, p));
-  EXPECT_FALSE(AnclanEsperasSinBarras(0.6957, 0.05, p));
-  EXPECT_FALSE(AnclanEsperasSinBarras(0.5, 0.05, p));
-  // Whatever the plan, the judge then fails the footing on that check.
+  EXPECT_TRUE(AnclanEsperasSobreBarras(0.6958, 0.05, 0, 0, p));
+  EXPECT_FALSE(AnclanEsperasSobreBarras(0.6957, 0.05, 0, 0, p));
+  EXPECT_FALSE(AnclanEsperasSobreBarras(0.5, 0.05, 0, 0, p));
+  EXPECT_TRUE(AnclanEsperasSobreBarras(0.7198, 0.05, 12, 12, p));
+  EXPECT_FALSE(AnclanEsperasSobreBarras(0.7197, 0.05, 12, 12, p));
+  // Whatever the plan and the bars, the judge then fails the footing on that check; at 0.7 m
+  // it would anchor them without bars, not above any it admits.
   CDatosDimension d = Hipotesis(-100, 0);
   const CCotasCandidato cotas(d);
   EXPECT_FALSE(cotas.AnclanEsperas(0.65f));
-  EXPECT_TRUE(cotas.AnclanEsperas(0.7f));
+  EXPECT_FALSE(cotas.AnclanEsperas(0.7f));
+  EXPECT_TRUE(cotas.AnclanEsperas(0.72f));
   CEvaluadorZapata juez(d);
-  for (const float a : {1.0f, 2.0f, 4.0f}) {
-    SCOPED_TRACE(a);
-    const CEvaluacionCandidato e = juez.Evalua(a, a, 0.65f);
+  for (const auto& [a, h] : {std::pair{1.0f, 0.65f},
+                             {2.0f, 0.65f},
+                             {4.0f, 0.65f},
+                             {1.5f, 0.7f},
+                             {2.0f, 0.7f},
+                             {3.0f, 0.7f}}) {
+    SCOPED_TRACE(std::to_string(a) + " x " + std::to_string(h));
+    const CEvaluacionCandidato e = juez.Evalua(a, a, h);
     ASSERT_TRUE(e.valida);
     EXPECT_FALSE(e.cumple);
     bool falla = false;
