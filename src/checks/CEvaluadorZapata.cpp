@@ -101,6 +101,19 @@ bool FallaSinRemedio(const CComprobacion& c, bool conEsperas) {
          (!ArreglanBarras(c.id) || (conEsperas && c.id == IdComprobacion::AnclajeEsperas));
 }
 
+// What fails with every pair of lines: the failures of the list without bars that no bars can
+// turn, and the starters' anchorage where even the thinnest bars a footing admits leave too
+// little depth for it (`esperas`; a pair of thinner ones fails their least diameter instead).
+int FallosDeTodas(const std::vector<CComprobacion>& sinBarras, bool esperas) {
+  int fallos = 0;
+  bool anclaje = false;
+  for (const CComprobacion& k : sinBarras) {
+    if (FallaSinRemedio(k, true)) ++fallos;
+    anclaje |= k.id == IdComprobacion::AnclajeEsperas && k.estado == EstadoComprobacion::NoCumple;
+  }
+  return fallos + (esperas && !anclaje ? 1 : 0);
+}
+
 int NumNoCumple(const std::vector<CComprobacion>& lista) {
   return static_cast<int>(std::count_if(lista.begin(), lista.end(), [](const CComprobacion& c) {
     return c.estado == EstadoComprobacion::NoCumple && c.id != IdComprobacion::Veredicto;
@@ -263,10 +276,12 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCandidato(float a, float b, float h
     // The verdict is no failure of its own: the list goes without it.
     const std::vector<CComprobacion> sinBarras =
         conTerreno(ComprobacionesComunes(e, datos_.parametros));
-    const auto sinRemedio = [](const CComprobacion& k) { return FallaSinRemedio(k, true); };
-    cotaFallos = static_cast<int>(std::count_if(sinBarras.begin(), sinBarras.end(), sinRemedio));
+    cotaFallos = FallosDeTodas(sinBarras, !cotas_.AnclanEsperas(zapata_.h));
     if (soloSiCumple && cotaFallos > 0) {
-      r.falla = std::find_if(sinBarras.begin(), sinBarras.end(), sinRemedio)->id;
+      const auto sinRemedio =
+          std::find_if(sinBarras.begin(), sinBarras.end(),
+                       [](const CComprobacion& k) { return FallaSinRemedio(k, true); });
+      r.falla = sinRemedio != sinBarras.end() ? sinRemedio->id : IdComprobacion::AnclajeEsperas;
       return r;
     }
   }
@@ -397,14 +412,14 @@ CEvaluacionCandidato CEvaluadorZapata::EvaluaCombinaciones(bool soloSiCumple) {
   {
     std::vector<CComprobacion> sinBarras = calculo.Comprobaciones();
     AnyadeComprobacionesTerreno(sinBarras, terreno, datos_.terreno);
-    cotaFallos = static_cast<int>(
-        std::count_if(sinBarras.begin(), sinBarras.end(),
-                      [](const CComprobacion& k) { return FallaSinRemedio(k, true); }));
+    const bool esperas = !cotas_.AnclanEsperas(zapata_.h);
+    cotaFallos = FallosDeTodas(sinBarras, esperas);
     const auto sinRemedio =
         std::find_if(sinBarras.begin(), sinBarras.end(),
                      [&](const CComprobacion& k) { return FallaSinRemedio(k, soloSiCumple); });
-    if (sinRemedio != sinBarras.end()) {
-      const IdComprobacion falla = sinRemedio->id;
+    if (sinRemedio != sinBarras.end() || (soloSiCumple && esperas)) {
+      const IdComprobacion falla =
+          sinRemedio != sinBarras.end() ? sinRemedio->id : IdComprobacion::AnclajeEsperas;
       lista_ = std::move(sinBarras);
       r.redoInfe = arreglos.front().linea;
       r.redoInfeZ = zDada ? dadaZ.linea : std::string();
