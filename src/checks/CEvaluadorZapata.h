@@ -40,7 +40,7 @@ struct CDatosDimension {
 // Sets each candidate up as the cycle does (the same numbers the window's fields read as, problem,
 // soil element and checks) but from the problem's data, writing no sheet, report or drawing; the
 // bar lines are the chooser's, tried by weight.
-class CEvaluadorZapata : public IEvaluadorCandidato {
+class CEvaluadorZapata : public CEvaluadorConCotas {
  public:
   explicit CEvaluadorZapata(CDatosDimension datos);
   ~CEvaluadorZapata() override;
@@ -51,14 +51,6 @@ class CEvaluadorZapata : public IEvaluadorCandidato {
   // A candidate that fails, without bars already, a check that no bars mend or that they only
   // make worse is refused on that one list, its bars left unchosen.
   CEvaluacionCandidato EvaluaSiCumple(float a, float b, float h) override;
-  bool Descarta(float a, float b, float h, bool admiteFlexibles) override {
-    return cotas_.Descarta(a, b, h, admiteFlexibles).has_value();
-  }
-  bool DescartaCanto(float h) override { return !cotas_.AnclanEsperas(h); }
-  double AceroMinimo(float a, float b, float h) override { return cotas_.AceroMinimo(a, b, h); }
-  double ExcavacionMinima(float a, float b, float h) override {
-    return cotas_.ExcavacionMinima(a, b, h);
-  }
   // The checks of the last candidate with the bars chosen for it, the verdict last (empty when
   // it could not be set up); after EvaluaSiCumple without their sentences.
   const std::vector<CComprobacion>& GetComprobaciones() const { return lista_; }
@@ -75,6 +67,9 @@ class CEvaluadorZapata : public IEvaluadorCandidato {
   static void Resume(const std::vector<CComprobacion>& lista,
                      std::optional<IdComprobacion>& gobierna, double& utilizacion,
                      std::optional<IdComprobacion>& falla);
+
+ protected:
+  const CCotasCandidato& Cotas() const override { return cotas_; }
 
  private:
   CEvaluacionCandidato EvaluaCandidato(float a, float b, float h, bool soloSiCumple);

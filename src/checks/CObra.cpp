@@ -124,7 +124,7 @@ class CEvaluadorDosLineas : public IEvaluadorCandidato {
 
 // The judge behind the bounds (CCotasCandidato): what they surely refuse is reported refused
 // without the judge, also where the search asks a full judgement (the neighbours).
-class CEvaluadorAcotado : public IEvaluadorCandidato {
+class CEvaluadorAcotado : public CEvaluadorConCotas {
  public:
   CEvaluadorAcotado(IEvaluadorCandidato& juez, const CCotasCandidato& cotas, bool admiteFlexibles)
       : juez_(juez), cotas_(cotas), admiteFlexibles_(admiteFlexibles) {}
@@ -142,14 +142,9 @@ class CEvaluadorAcotado : public IEvaluadorCandidato {
     if (cotas_.Descarta(a, b, h, admiteFlexibles_)) return Evalua(a, b, h);
     return juez_.EvaluaSiCumple(a, b, h);
   }
-  bool Descarta(float a, float b, float h, bool admiteFlexibles) override {
-    return cotas_.Descarta(a, b, h, admiteFlexibles).has_value();
-  }
-  bool DescartaCanto(float h) override { return !cotas_.AnclanEsperas(h); }
-  double AceroMinimo(float a, float b, float h) override { return cotas_.AceroMinimo(a, b, h); }
-  double ExcavacionMinima(float a, float b, float h) override {
-    return cotas_.ExcavacionMinima(a, b, h);
-  }
+
+ protected:
+  const CCotasCandidato& Cotas() const override { return cotas_; }
 
  private:
   IEvaluadorCandidato& juez_;

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "checks/CDimensionador.h"
 #include "checks/CParametrosDiseno.h"
 #include "checks/NombresComprobaciones.h"
 
@@ -42,6 +43,22 @@ class CCotasCandidato {
   double recub_ = 0;         // cover of the bottom bars, m
   double alturaTierra_ = 0;  // soil over the base, m
   CParametrosDiseno parametros_;
+};
+
+// A judge that answers the search's questions before judging from its CCotasCandidato.
+class CEvaluadorConCotas : public IEvaluadorCandidato {
+ public:
+  bool Descarta(float a, float b, float h, bool admiteFlexibles) override {
+    return Cotas().Descarta(a, b, h, admiteFlexibles).has_value();
+  }
+  bool DescartaCanto(float h) override { return !Cotas().AnclanEsperas(h); }
+  double AceroMinimo(float a, float b, float h) override { return Cotas().AceroMinimo(a, b, h); }
+  double ExcavacionMinima(float a, float b, float h) override {
+    return Cotas().ExcavacionMinima(a, b, h);
+  }
+
+ protected:
+  virtual const CCotasCandidato& Cotas() const = 0;
 };
 
 }  // namespace talvero

@@ -165,23 +165,29 @@ TEST(frmRedondos, LaRejillaTieneCabecerasYSeEligeConElTeclado) {
   dialogo.close();
 }
 
+// The lines the bar dialog offers for `area` m2 on a face `ancho` m wide (0.05 m of cover), a
+// beam's or a footing's bottom face.
+std::vector<std::string> LineasOfrecidas(bool deZapata, float area, float ancho, float alto) {
+  auto euro = std::make_shared<Cdiametro>();
+  euro->Ini("Euro", "m", false, false);
+  CRegistroMensajes reg;
+  frmRedondos dialogo;
+  if (deZapata) dialogo.LetCara("cara inferior en x", true);
+  std::vector<std::string> filas;
+  QTimer::singleShot(0, &dialogo, [&] {
+    filas = Filas(dialogo.Formulario().Control<QTableWidget>("MSFlexGrid1"));
+    dialogo.close();
+  });
+  dialogo.Ini(1, euro, area, ancho, alto, 0.05f, 1);
+  return filas;
+}
+
 // A footing's bottom face offers only what its checks admit: 8 cm2 on a 1 m face offer a beam
 // 10 mm bars (11 fi 10 give 8.64 cm2), a footing's bottom only bars of 12 mm or more (EHE-08
 // 58.8.2); its top face (frmZapataTest) keeps the thinner ones.
 TEST(frmRedondos, UnaCaraDeZapataSoloOfreceBarrasDeZapata) {
-  auto euro = std::make_shared<Cdiametro>();
-  euro->Ini("Euro", "m", false, false);
-  CRegistroMensajes reg;
-  const auto ofrecidas = [&](bool deZapata) {
-    frmRedondos dialogo;
-    if (deZapata) dialogo.LetCara("cara inferior en x", true);
-    std::vector<std::string> filas;
-    QTimer::singleShot(0, &dialogo, [&] {
-      filas = Filas(dialogo.Formulario().Control<QTableWidget>("MSFlexGrid1"));
-      dialogo.close();
-    });
-    dialogo.Ini(1, euro, 0.0008f, 1.0f, 0.6f, 0.05f, 1);
-    return filas;
+  const auto ofrecidas = [](bool deZapata) {
+    return LineasOfrecidas(deZapata, 0.0008f, 1.0f, 0.6f);
   };
   const auto diametros = [](const std::vector<std::string>& filas) {
     std::vector<double> d;
@@ -200,19 +206,8 @@ TEST(frmRedondos, UnaCaraDeZapataSoloOfreceBarrasDeZapata) {
 // and a beam face keeps it; a footing's bottom, whose area check refuses it, offers 28 fi 12
 // (31.67 cm2), and every line it offers gives the area.
 TEST(frmRedondos, UnaCaraInferiorDeZapataNoOfreceMenosArea) {
-  auto euro = std::make_shared<Cdiametro>();
-  euro->Ini("Euro", "m", false, false);
-  CRegistroMensajes reg;
-  const auto ofrecidas = [&](bool deZapata) {
-    frmRedondos dialogo;
-    if (deZapata) dialogo.LetCara("cara inferior en x", true);
-    std::vector<std::string> filas;
-    QTimer::singleShot(0, &dialogo, [&] {
-      filas = Filas(dialogo.Formulario().Control<QTableWidget>("MSFlexGrid1"));
-      dialogo.close();
-    });
-    dialogo.Ini(1, euro, 0.00306f, 2.5f, 0.8f, 0.05f, 1);
-    return filas;
+  const auto ofrecidas = [](bool deZapata) {
+    return LineasOfrecidas(deZapata, 0.00306f, 2.5f, 0.8f);
   };
   const auto tiene = [](const std::vector<std::string>& filas, const std::string& linea) {
     return std::find(filas.begin(), filas.end(), linea) != filas.end();
